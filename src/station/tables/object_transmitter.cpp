@@ -34,7 +34,7 @@ void object_transmitter(Zorv& z, int i, ObjectSchedule& schedule, bool manual) {
 
   change_path(z, true);
   redraw_object(z, i);
-  pause(z, s.HfMode ? 0.8 : 0.4);
+  tnc_pause(z, s.HfMode ? 0.8 : 0.4);
   text::Rec80& rec = t.Stations[i];
   char kind = rec.at(18) == '+' ? '*' : rec.at(18);
   send_to_tnc(z, rec.col(1, 9) + kind + rec.col(19), 2);

@@ -66,7 +66,7 @@ void hook_station(Zorv& z, int index) {
                   " Pos:" + text::pad(rec.view(18), 75));
   show_hook_circle(z, index, colour);
   if (hooked) {
-    prompt_notice(z,
+    frame_prompt_notice(z,
                   " HOOKED:  All-bcns, Del, Move (Move cursr, hit INS), ENTER to unhook, Send ",
                   14);
   }
@@ -83,12 +83,12 @@ void next_weather_station(Zorv& z) {
     return;
   }
   t.LastWxHooked = -1;
-  second_line_message(z, "", 0);
+  frame_second_line_message(z, "", 0);
 }
 
 void find_station_command(Zorv& z) {
   auto& t = z.tables;
-  std::string answer = ask(z, "Enter CALLSIGN or [GridSquare");
+  std::string answer = frame_ask(z, "Enter CALLSIGN or [GridSquare");
   if (answer.empty()) return;
   if (answer[0] == '[') {
     find_grid_square(z, answer);
@@ -97,7 +97,7 @@ void find_station_command(Zorv& z) {
   t.CurStatus = last_prefix_match(t.Statuses, t.StatusCount, answer);
   t.CurStation = last_prefix_match(t.Stations, t.PositCount, answer);
   if (t.CurStatus < 0 && t.CurStation < 0) {
-    alert_and_wait(z, "STATION " + answer + " NOT FOUND!");
+    frame_alert_and_wait(z, "STATION " + answer + " NOT FOUND!");
     return;
   }
   const std::string page = station_context(z).page;
@@ -107,7 +107,7 @@ void find_station_command(Zorv& z) {
       hook_station(z, t.CurStation);
     } else {
       show_station_detail(z, 10);
-      bottom_row(z, " CALL:  " + t.Statuses[t.CurStatus].col(1, 9) + std::string(24, ' '));
+      frame_bottom_row(z, " CALL:  " + t.Statuses[t.CurStatus].col(1, 9) + std::string(24, ' '));
     }
     return;
   }

@@ -113,7 +113,7 @@ void kill_object(Zorv& z, int index) {
   auto& t = z.tables;
   if (index < 1 || index > t.PositCount) return;
   if (t.Stations[index].at(18) == '+' &&
-      ask(z, "KILL from everyone elses screen too (Y/N) [N]") == "Y") {
+      frame_ask(z, "KILL from everyone elses screen too (Y/N) [N]") == "Y") {
     t.Stations[index].set(18, '_');
     t.TxPeriod[index] = 8;
     t.NextTx[index] = z.platform.clock().timer();
@@ -173,7 +173,7 @@ void order_lists(Zorv& z) {
   const int slots = std::min(t.HourSlots, kHourSlotCount - 1);
   std::array<int, kTableRecords> at{}, where{};  // at[position] = old index; where[old] = position
 
-  prompt_notice(z, "Ordering LATEST STATUS with latest last.", 14);
+  frame_prompt_notice(z, "Ordering LATEST STATUS with latest last.", 14);
   std::iota(at.begin(), at.end(), 0);
   sort_latest_last(t.Statuses, t.StatusCount, [&](int i, int j) {
     std::swap(t.Statuses[i], t.Statuses[j]);
@@ -184,7 +184,7 @@ void order_lists(Zorv& z) {
   for (int p = 0; p < kTableRecords; ++p) where[at[p]] = p;
   t.CurStatus = follow(where, t.CurStatus);
 
-  prompt_notice(z, "Ordering POSITS list with latest last...", 14);
+  frame_prompt_notice(z, "Ordering POSITS list with latest last...", 14);
   std::iota(at.begin(), at.end(), 0);
   sort_latest_last(t.Stations, t.PositCount, [&](int i, int j) {
     std::swap(t.Stations[i], t.Stations[j]);

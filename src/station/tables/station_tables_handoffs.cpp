@@ -29,7 +29,7 @@ void write_streets_file(Zorv&) {}
 void print_traffic(Zorv&, std::string_view) {}
 void change_path(Zorv&, bool) {}
 void redraw_object(Zorv&, int) {}
-void pause(Zorv&, double) {}
+void tnc_pause(Zorv&, double) {}
 void send_to_tnc(Zorv&, std::string_view, int) {}
 void move_map_cursor(Zorv&, float, float) {}
 void show_hook_circle(Zorv&, int, int) {}
@@ -39,11 +39,11 @@ void show_weather_text(Zorv&, int) {}
 bool grid_square_position(Zorv&, std::string_view, float&, float&) { return false; }
 void show_list_page(Zorv&, std::string_view, int) {}
 void set_current_page(Zorv&, std::string_view) {}
-std::string ask(Zorv&, std::string_view) { return {}; }
-void prompt_notice(Zorv&, std::string_view, int) {}
-void top_mode_message(Zorv&, std::string_view, int) {}
-void second_line_message(Zorv&, std::string_view, int) {}
-void bottom_row(Zorv&, std::string_view) {}
-void alert_and_wait(Zorv&, std::string_view) {}
+std::string frame_ask(Zorv&, std::string_view) { return {}; }
+void frame_prompt_notice(Zorv&, std::string_view, int) {}
+void frame_top_mode_message(Zorv&, std::string_view, int) {}
+void frame_second_line_message(Zorv&, std::string_view, int) {}
+void frame_bottom_row(Zorv&, std::string_view) {}
+void frame_alert_and_wait(Zorv&, std::string_view) {}
 
 }  // namespace zorv

@@ -43,7 +43,7 @@ void print_traffic(Zorv& z, std::string_view line);  // printer (FILE Print)
 // --- object transmitter
 void change_path(Zorv& z, bool force);             // TNC link
 void redraw_object(Zorv& z, int index);            // plotting (map page, not while DF plotting)
-void pause(Zorv& z, double seconds);               // TNC link: the paced pause
+void tnc_pause(Zorv& z, double seconds);               // TNC link: the paced pause
 void send_to_tnc(Zorv& z, std::string_view text, int kind);  // own transmissions
 
 // --- hook, find and the operator
@@ -56,12 +56,12 @@ bool grid_square_position(Zorv& z, std::string_view locator, float& lat, float& 
 void show_list_page(Zorv& z, std::string_view page, int cursor_row);  // list pages
 void set_current_page(Zorv& z, std::string_view page);  // screen frame
 // Screen frame: the prompt (answer upper-cased), its display-only form, and the messages.
-std::string ask(Zorv& z, std::string_view question);
-void prompt_notice(Zorv& z, std::string_view text, int colour);
-void top_mode_message(Zorv& z, std::string_view text, int colour);
-void second_line_message(Zorv& z, std::string_view text, int colour);
-void bottom_row(Zorv& z, std::string_view text);
+std::string frame_ask(Zorv& z, std::string_view question);
+void frame_prompt_notice(Zorv& z, std::string_view text, int colour);
+void frame_top_mode_message(Zorv& z, std::string_view text, int colour);
+void frame_second_line_message(Zorv& z, std::string_view text, int colour);
+void frame_bottom_row(Zorv& z, std::string_view text);
 // Screen frame and keyboard: the text with a bell, then wait for a key.
-void alert_and_wait(Zorv& z, std::string_view text);
+void frame_alert_and_wait(Zorv& z, std::string_view text);
 
 }  // namespace zorv

@@ -43,7 +43,7 @@ void show_report(Zorv& z, int i, const text::Rec80& w, const StationContext& ctx
   RecordPosition p = decode_position(w);
   if (stored.at(10) == 'T' && follow_station(z, p.lat, p.lon)) {
     choose_and_load_maps(z);
-    top_mode_message(z, "   AUTO-TRACK MODE IS ON", 14);
+    frame_top_mode_message(z, "   AUTO-TRACK MODE IS ON", 14);
   }
   if (i > 0) {
     if (ctx.alarm_range > 0 && std::fabs(z.settings.HomeLat - p.lat) < ctx.alarm_range &&

@@ -36,7 +36,7 @@ void write_streets_file(Zorv&) { log("streets"); }
 void print_traffic(Zorv&, std::string_view line) { handoffs().printed.emplace_back(line); }
 void change_path(Zorv&, bool force) { log(force ? "path forced" : "path"); }
 void redraw_object(Zorv&, int i) { log("redraw " + std::to_string(i)); }
-void pause(Zorv&, double s) { log("pause " + text::number_text(static_cast<float>(s))); }
+void tnc_pause(Zorv&, double s) { log("pause " + text::number_text(static_cast<float>(s))); }
 void send_to_tnc(Zorv&, std::string_view text, int kind) {
   log("send " + std::to_string(kind));
   handoffs().sent.emplace_back(text);
@@ -66,22 +66,22 @@ void show_list_page(Zorv&, std::string_view page, int row) {
   handoffs().shown_row = row;
 }
 void set_current_page(Zorv&, std::string_view page) { handoffs().context.page = page; }
-std::string ask(Zorv&, std::string_view question) {
+std::string frame_ask(Zorv&, std::string_view question) {
   handoffs().asked.emplace_back(question);
   if (handoffs().answers.empty()) return {};
   std::string a = handoffs().answers.front();
   handoffs().answers.pop_front();
   return a;
 }
-void prompt_notice(Zorv&, std::string_view text, int) { log("prompt " + std::string(text)); }
-void top_mode_message(Zorv&, std::string_view text, int c) {
+void frame_prompt_notice(Zorv&, std::string_view text, int) { log("prompt " + std::string(text)); }
+void frame_top_mode_message(Zorv&, std::string_view text, int c) {
   log("top " + std::string(text) + " " + std::to_string(c));
 }
-void second_line_message(Zorv&, std::string_view text, int) {
+void frame_second_line_message(Zorv&, std::string_view text, int) {
   log("second [" + std::string(text) + "]");
 }
-void bottom_row(Zorv&, std::string_view text) { log("bottom [" + std::string(text) + "]"); }
-void alert_and_wait(Zorv&, std::string_view text) { log("alert " + std::string(text)); }
+void frame_bottom_row(Zorv&, std::string_view text) { log("bottom [" + std::string(text) + "]"); }
+void frame_alert_and_wait(Zorv&, std::string_view text) { log("alert " + std::string(text)); }
 
 namespace testing {
 
