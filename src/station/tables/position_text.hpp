@@ -9,9 +9,9 @@
 namespace zorv {
 
 struct RecordPosition {
-  char kind = ' ';          // column 18
-  std::string symbol;       // table character (column 34) + code character (column 44)
-  float lat = 0, lon = 0;   // degrees, north and west positive
+  char kind = ' ';         // column 18
+  std::string symbol;      // table character (column 34) + code character (column 44)
+  float lat = 0, lon = 0;  // degrees, north and west positive
 };
 RecordPosition decode_position(const text::Rec80& record);
 

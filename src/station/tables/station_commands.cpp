@@ -10,7 +10,9 @@ namespace zorv {
 
 namespace {
 
-bool weather_code(char code) { return code == '_' || code == 'W'; }
+bool weather_code(char code) {
+  return code == '_' || code == 'W';
+}
 
 // The list-page row of an entry once the page starts at the entry's block of 16.
 int cursor_row(int index, int& top) {
@@ -61,14 +63,13 @@ void hook_station(Zorv& z, int index) {
   int colour = hooked ? 14 : 10;
   if (weather_code(rec.at(44))) colour = 9;
   show_station_detail(z, colour);
-  show_hook_lines(z, std::string(hooked ? " Hooked " : " Cursr@ ") + rec.col(1, 9) +
-                         std::string(24, ' '),
-                  " Pos:" + text::pad(rec.view(18), 75));
+  show_hook_lines(
+      z, std::string(hooked ? " Hooked " : " Cursr@ ") + rec.col(1, 9) + std::string(24, ' '),
+      " Pos:" + text::pad(rec.view(18), 75));
   show_hook_circle(z, index, colour);
   if (hooked) {
-    frame_prompt_notice(z,
-                  " HOOKED:  All-bcns, Del, Move (Move cursr, hit INS), ENTER to unhook, Send ",
-                  14);
+    frame_prompt_notice(
+        z, " HOOKED:  All-bcns, Del, Move (Move cursr, hit INS), ENTER to unhook, Send ", 14);
   }
 }
 

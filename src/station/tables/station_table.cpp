@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::string_view kNewStationTail = "@******/0000.00N/00000.00W/000/000";
 
-std::string call9(std::string_view call) { return text::pad(call, 9); }
+std::string call9(std::string_view call) {
+  return text::pad(call, 9);
+}
 
 bool is_own_call(const StationTables& t, const std::string& call) {
   return t.Stations[0].view(1, 9) == call;
@@ -81,7 +83,9 @@ ReceivedStation find_or_add_received_station(Zorv& z, std::string_view call) {
   return r;
 }
 
-void select_own_station(Zorv& z) { z.tables.CurStation = 0; }
+void select_own_station(Zorv& z) {
+  z.tables.CurStation = 0;
+}
 
 int add_station(Zorv& z, std::string_view call) {
   auto& t = z.tables;

@@ -55,8 +55,8 @@ void schedule_object(Zorv& z, int index, int period);
 // Part of the object round: sends entry `index` ("+" or "_") when it is due and lengthens its
 // period. `manual` is the operator's XMT, which makes every offered object due.
 struct ObjectSchedule {
-  float NextObjects = 0;           // time shown for the next object
-  bool countdown_active = false;   // the " O" countdown is shown
+  float NextObjects = 0;          // time shown for the next object
+  bool countdown_active = false;  // the " O" countdown is shown
 };
 void object_transmitter(Zorv& z, int index, ObjectSchedule& schedule, bool manual);
 

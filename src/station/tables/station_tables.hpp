@@ -13,16 +13,16 @@
 
 namespace zorv {
 
-constexpr int kMaxStations = 95;       // capacity constant `MaxStations`
-constexpr int kTableRecords = 97;      // records 0..96 of the station and status tables
-constexpr int kMaxEntries = 94;        // highest PositCount / StatusCount / traffic count
-constexpr int kScratchStation = 95;    // record used to draw a station from a working copy
-constexpr int kHourSlotCount = 26;     // HourCounts slots 0..25
-constexpr int kTrackRecords = 200;     // track memory 0..199 (records 1..TrackCount used)
-constexpr int kTrackFlushAt = 198;     // the track memory is written out before it passes this
+constexpr int kMaxStations = 95;     // capacity constant `MaxStations`
+constexpr int kTableRecords = 97;    // records 0..96 of the station and status tables
+constexpr int kMaxEntries = 94;      // highest PositCount / StatusCount / traffic count
+constexpr int kScratchStation = 95;  // record used to draw a station from a working copy
+constexpr int kHourSlotCount = 26;   // HourCounts slots 0..25
+constexpr int kTrackRecords = 200;   // track memory 0..199 (records 1..TrackCount used)
+constexpr int kTrackFlushAt = 198;   // the track memory is written out before it passes this
 constexpr int kMessagePairRecords = 25;
-constexpr int kMessagePairRows = 23;   // rows 1..23 of the ring are used
-constexpr int kPageRows = 16;          // entries per POSITS / LATEST page
+constexpr int kMessagePairRows = 23;  // rows 1..23 of the ring are used
+constexpr int kPageRows = 16;         // entries per POSITS / LATEST page
 
 struct StationTables {
   // Station table: 0 own station, 1..PositCount heard stations and objects, 95 scratch.

@@ -7,7 +7,9 @@
 
 namespace zorv {
 
-StationContext station_context(Zorv&) { return {}; }
+StationContext station_context(Zorv&) {
+  return {};
+}
 
 std::string time_stamp(Zorv& z) {
   auto& clock = z.platform.clock();
@@ -20,7 +22,9 @@ std::string time_stamp(Zorv& z) {
 
 void clear_own_fix(Zorv&) {}
 void erase_old_symbol(Zorv&, int) {}
-bool follow_station(Zorv&, float, float) { return false; }
+bool follow_station(Zorv&, float, float) {
+  return false;
+}
 void choose_and_load_maps(Zorv&) {}
 void draw_new_report(Zorv&, int) {}
 void change_notice(Zorv&, const text::Rec80&, std::string_view) {}
@@ -36,10 +40,14 @@ void show_hook_circle(Zorv&, int, int) {}
 void show_station_detail(Zorv&, int) {}
 void show_hook_lines(Zorv&, std::string_view, std::string_view) {}
 void show_weather_text(Zorv&, int) {}
-bool grid_square_position(Zorv&, std::string_view, float&, float&) { return false; }
+bool grid_square_position(Zorv&, std::string_view, float&, float&) {
+  return false;
+}
 void show_list_page(Zorv&, std::string_view, int) {}
 void set_current_page(Zorv&, std::string_view) {}
-std::string frame_ask(Zorv&, std::string_view) { return {}; }
+std::string frame_ask(Zorv&, std::string_view) {
+  return {};
+}
 void frame_prompt_notice(Zorv&, std::string_view, int) {}
 void frame_top_mode_message(Zorv&, std::string_view, int) {}
 void frame_second_line_message(Zorv&, std::string_view, int) {}

@@ -10,7 +10,9 @@ namespace zorv {
 
 namespace {
 
-int slots_in_use(const StationTables& t) { return std::clamp(t.HourSlots, 0, kHourSlotCount - 1); }
+int slots_in_use(const StationTables& t) {
+  return std::clamp(t.HourSlots, 0, kHourSlotCount - 1);
+}
 
 // Status entry `to` takes entry `from`: its record, its path (unless the paths hold the DX
 // mail list) and its hourly counts.
@@ -120,9 +122,15 @@ text::Rec80 message_pair_line(std::string_view sender, std::string_view addresse
 }
 
 namespace {
-int next_row(int row) { return row % kMessagePairRows + 1; }
-int previous_row(int row) { return row <= 1 ? kMessagePairRows : row - 1; }
-bool time_tick_row(const text::Rec80& r) { return r.at(6) == '*'; }
+int next_row(int row) {
+  return row % kMessagePairRows + 1;
+}
+int previous_row(int row) {
+  return row <= 1 ? kMessagePairRows : row - 1;
+}
+bool time_tick_row(const text::Rec80& r) {
+  return r.at(6) == '*';
+}
 }  // namespace
 
 void add_message_pair(Zorv& z, const text::Rec80& line) {

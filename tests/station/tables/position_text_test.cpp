@@ -48,8 +48,7 @@ TEST(DecodePosition, HemispheresInEitherCase) {
       {"3830.  N", "07615.  W", 38.5f, 76.25f},  // blanked decimals read as whole minutes
   };
   for (const Case& c : cases) {
-    text::Rec80 r = record("W1ABC", "121200",
-                           std::string("!******/") + c.lat + "\\" + c.lon + "_");
+    text::Rec80 r = record("W1ABC", "121200", std::string("!******/") + c.lat + "\\" + c.lon + "_");
     RecordPosition p = decode_position(r);
     EXPECT_FLOAT_EQ(p.lat, c.want_lat) << c.lat;
     EXPECT_FLOAT_EQ(p.lon, c.want_lon) << c.lon;

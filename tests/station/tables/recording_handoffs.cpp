@@ -9,18 +9,30 @@ namespace zorv {
 using testing::handoffs;
 
 namespace {
-void log(const std::string& entry) { handoffs().calls.push_back(entry); }
+void log(const std::string& entry) {
+  handoffs().calls.push_back(entry);
+}
 }  // namespace
 
-StationContext station_context(Zorv&) { return handoffs().context; }
-std::string time_stamp(Zorv&) { return handoffs().stamp; }
-void clear_own_fix(Zorv&) { log("clear_own_fix"); }
-void erase_old_symbol(Zorv&, int i) { log("erase " + std::to_string(i)); }
+StationContext station_context(Zorv&) {
+  return handoffs().context;
+}
+std::string time_stamp(Zorv&) {
+  return handoffs().stamp;
+}
+void clear_own_fix(Zorv&) {
+  log("clear_own_fix");
+}
+void erase_old_symbol(Zorv&, int i) {
+  log("erase " + std::to_string(i));
+}
 bool follow_station(Zorv&, float, float) {
   log("follow");
   return handoffs().follow_moves;
 }
-void choose_and_load_maps(Zorv&) { log("maps"); }
+void choose_and_load_maps(Zorv&) {
+  log("maps");
+}
 void draw_new_report(Zorv& z, int i) {
   log("draw " + std::to_string(i));
   handoffs().drawn = z.tables.Stations[i];
@@ -32,11 +44,21 @@ void write_history(Zorv& z) {
   log("history");
   if (handoffs().flush_empties) z.tables.TrackCount = 0;
 }
-void write_streets_file(Zorv&) { log("streets"); }
-void print_traffic(Zorv&, std::string_view line) { handoffs().printed.emplace_back(line); }
-void change_path(Zorv&, bool force) { log(force ? "path forced" : "path"); }
-void redraw_object(Zorv&, int i) { log("redraw " + std::to_string(i)); }
-void tnc_pause(Zorv&, double s) { log("pause " + text::number_text(static_cast<float>(s))); }
+void write_streets_file(Zorv&) {
+  log("streets");
+}
+void print_traffic(Zorv&, std::string_view line) {
+  handoffs().printed.emplace_back(line);
+}
+void change_path(Zorv&, bool force) {
+  log(force ? "path forced" : "path");
+}
+void redraw_object(Zorv&, int i) {
+  log("redraw " + std::to_string(i));
+}
+void tnc_pause(Zorv&, double s) {
+  log("pause " + text::number_text(static_cast<float>(s)));
+}
 void send_to_tnc(Zorv&, std::string_view text, int kind) {
   log("send " + std::to_string(kind));
   handoffs().sent.emplace_back(text);
@@ -55,7 +77,9 @@ void show_hook_lines(Zorv&, std::string_view head, std::string_view pos) {
   handoffs().hook_head = head;
   handoffs().hook_pos = pos;
 }
-void show_weather_text(Zorv&, int i) { log("weather " + std::to_string(i)); }
+void show_weather_text(Zorv&, int i) {
+  log("weather " + std::to_string(i));
+}
 bool grid_square_position(Zorv&, std::string_view, float& lat, float& lon) {
   lat = handoffs().grid_lat;
   lon = handoffs().grid_lon;
@@ -65,7 +89,9 @@ void show_list_page(Zorv&, std::string_view page, int row) {
   handoffs().shown_page = page;
   handoffs().shown_row = row;
 }
-void set_current_page(Zorv&, std::string_view page) { handoffs().context.page = page; }
+void set_current_page(Zorv&, std::string_view page) {
+  handoffs().context.page = page;
+}
 std::string frame_ask(Zorv&, std::string_view question) {
   handoffs().asked.emplace_back(question);
   if (handoffs().answers.empty()) return {};
@@ -73,15 +99,21 @@ std::string frame_ask(Zorv&, std::string_view question) {
   handoffs().answers.pop_front();
   return a;
 }
-void frame_prompt_notice(Zorv&, std::string_view text, int) { log("prompt " + std::string(text)); }
+void frame_prompt_notice(Zorv&, std::string_view text, int) {
+  log("prompt " + std::string(text));
+}
 void frame_top_mode_message(Zorv&, std::string_view text, int c) {
   log("top " + std::string(text) + " " + std::to_string(c));
 }
 void frame_second_line_message(Zorv&, std::string_view text, int) {
   log("second [" + std::string(text) + "]");
 }
-void frame_bottom_row(Zorv&, std::string_view text) { log("bottom [" + std::string(text) + "]"); }
-void frame_alert_and_wait(Zorv&, std::string_view text) { log("alert " + std::string(text)); }
+void frame_bottom_row(Zorv&, std::string_view text) {
+  log("bottom [" + std::string(text) + "]");
+}
+void frame_alert_and_wait(Zorv&, std::string_view text) {
+  log("alert " + std::string(text));
+}
 
 namespace testing {
 
@@ -106,8 +138,8 @@ text::Rec80 record(const std::string& call, const std::string& heard, const std:
 
 text::Rec80 report(const std::string& call, const std::string& lat, const std::string& lon,
                    const std::string& comment, char kind) {
-  return record(call, "121200", std::string(1, kind) + "121200z" + lat + "/" + lon + ">" +
-                                    "000/000" + comment);
+  return record(call, "121200",
+                std::string(1, kind) + "121200z" + lat + "/" + lon + ">" + "000/000" + comment);
 }
 
 }  // namespace testing

@@ -20,13 +20,13 @@ struct Handoffs {
   std::deque<std::string> answers;  // prompt answers, upper case
   std::vector<std::string> asked;
   bool follow_moves = false;
-  bool flush_empties = true;        // write_history empties the track memory
+  bool flush_empties = true;  // write_history empties the track memory
   bool grid_valid = false;
   float grid_lat = 0, grid_lon = 0;
-  std::vector<std::string> calls;   // every hand-off in order, "name args"
-  std::vector<std::string> sent;    // texts given to the TNC
+  std::vector<std::string> calls;  // every hand-off in order, "name args"
+  std::vector<std::string> sent;   // texts given to the TNC
   std::vector<std::string> printed;
-  text::Rec80 drawn;                // the scratch record when a new report was drawn
+  text::Rec80 drawn;  // the scratch record when a new report was drawn
   float cursor_lat = 0, cursor_lon = 0;
   std::string hook_head, hook_pos, shown_page;
   int shown_row = 0;

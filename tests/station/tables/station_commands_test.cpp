@@ -50,8 +50,8 @@ TEST(HookStation, ShowsTheEntryAtItsPosition) {
     EXPECT_EQ(s.t().CurStatus, c.index);  // its status entry, found before the rows show
     EXPECT_TRUE(handoffs().called("detail " + std::to_string(c.colour) + " status " +
                                   std::to_string(c.index)));
-    EXPECT_TRUE(handoffs().called("circle " + std::to_string(c.index) + " " +
-                                  std::to_string(c.colour)));
+    EXPECT_TRUE(
+        handoffs().called("circle " + std::to_string(c.index) + " " + std::to_string(c.colour)));
     EXPECT_EQ(handoffs().called("prompt  HOOKED:  All-bcns, Del, Move (Move cursr, hit INS), "
                                 "ENTER to unhook, Send "),
               c.index == c.hooked);
@@ -96,11 +96,11 @@ TEST(FindCommand, LastMatchOfTheTypedBeginning) {
   } cases[] = {
       {"MAP", "KB", 4, -1, ""},  // the highest of several; hooking looks up its status
       {"MAP", "KB3", 2, 2, ""},
-      {"MAP", "KB7", -1, 4, ""},            // only in the status table
+      {"MAP", "KB7", -1, 4, ""},  // only in the status table
       {"POSITS", "KB3", 2, 2, "POSITS"},
-      {"LSL", "KB3", 2, 2, "LSL"},          // a status page prefers the status entry
+      {"LSL", "KB3", 2, 2, "LSL"},  // a status page prefers the status entry
       {"LSH", "KB7", -1, 4, "LSH"},
-      {"LSD", "KB9", 4, -1, "POSITS"},      // no status entry: the POSITS page
+      {"LSD", "KB9", 4, -1, "POSITS"},  // no status entry: the POSITS page
       {"ALL", "W1XYZ", 3, 3, "LSL"},
   };
   for (const Case& c : cases) {

@@ -1,11 +1,11 @@
+#include "station/tables/station_table.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/text/basic.hpp"
-
 #include "recording_handoffs.hpp"
-#include "station/tables/station_table.hpp"
 
 namespace zorv {
 namespace {
@@ -14,7 +14,9 @@ using testing::handoffs;
 using testing::record;
 using testing::Station;
 
-std::string call_of(int n) { return "ST" + std::to_string(n); }
+std::string call_of(int n) {
+  return "ST" + std::to_string(n);
+}
 
 // Fills entries 1..count with stations ST1.., each with its own NextTx and TxPeriod.
 void fill(Station& s, int count) {
@@ -31,8 +33,7 @@ TEST(AddStation, NewEntryFromTheTemplate) {
   int i = add_station(s.z, "w1abc-15xyz");
   EXPECT_EQ(i, 1);
   EXPECT_EQ(s.t().CurStation, 1);
-  EXPECT_EQ(s.t().Stations[1].trimmed(),
-            "w1abc-15x 311759 @******/0000.00N/00000.00W/000/000");
+  EXPECT_EQ(s.t().Stations[1].trimmed(), "w1abc-15x 311759 @******/0000.00N/00000.00W/000/000");
   EXPECT_EQ(s.t().NextTx[1], 0);
   EXPECT_EQ(s.t().TxPeriod[1], 8);
 }
@@ -94,12 +95,10 @@ TEST(DeleteStation, ShiftsTheParallelArraysAndTheIndexes) {
       {2, 5, 5, 4, 4},    // entries above move down
       {2, 2, 2, -1, -1},  // the deleted entry itself is gone
       {3, 1, 1, 1, 1},    // entries below stay
-      {1, 2, 2, 1, 1},
-      {1, -1, -1, -1, -1},
+      {1, 2, 2, 1, 1},   {1, -1, -1, -1, -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("delete " + std::to_string(c.deleted) + " pending " +
-                 std::to_string(c.pending));
+    SCOPED_TRACE("delete " + std::to_string(c.deleted) + " pending " + std::to_string(c.pending));
     Station s;
     fill(s, 6);
     s.t().PendingNmeaStation = c.pending;

@@ -11,7 +11,9 @@ using testing::handoffs;
 using testing::record;
 using testing::Station;
 
-std::string call_of(int n) { return "ST" + std::to_string(n); }
+std::string call_of(int n) {
+  return "ST" + std::to_string(n);
+}
 
 // Status entries 1..count, each with its own path and hour counts in slots 0..2.
 void fill_status(Station& s, int count) {
@@ -111,8 +113,9 @@ TEST(AddTrafficLine, FullListAndTheLogDueFlag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Station s;
-    auto line = [](int n) { return "ST" + std::to_string(n) + "       121200 >status " +
-                                   std::to_string(n); };
+    auto line = [](int n) {
+      return "ST" + std::to_string(n) + "       121200 >status " + std::to_string(n);
+    };
     for (int n = 1; n <= kMaxEntries; ++n) add_traffic_line(s.z, line(n));
     EXPECT_FALSE(s.t().LogDue);  // filling up to the limit does not make the log due
     s.t().LogMark = c.mark > 0 ? s.t().Traffic[c.mark].str() : c.mark < 0 ? "elsewhere" : "";
