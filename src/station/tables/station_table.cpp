@@ -152,6 +152,14 @@ void uplink_object(Zorv& z, int index) {
   if (z.settings.Uplinks) schedule_object(z, index, 8);
 }
 
+void restore_station(Zorv& z, std::string_view record) {
+  auto& t = z.tables;
+  int i = t.PositCount = std::min(t.PositCount + 1, kMaxEntries);
+  t.Stations[i] = record;
+  t.NextTx[i] = 0;
+  t.TxPeriod[i] = 8;
+}
+
 namespace {
 
 // The exchange sort "latest last" over entries 1..count; `swap` exchanges two entries.

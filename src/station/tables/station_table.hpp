@@ -83,6 +83,16 @@ void add_message_pair(Zorv& z, const text::Rec80& line);
 // both time-tick lines, else takes the next row.
 void add_time_tick(Zorv& z, const text::Rec80& line);
 
+// --- Reloading saved tables (backup files)
+
+// Appends a saved record as the next entry; past the last entry (94) each further record
+// overwrites the last one. Stations come back with NextTx 0 and TxPeriod 8, status entries with
+// a blank path and no hourly counts.
+void restore_station(Zorv& z, std::string_view record);
+void restore_status(Zorv& z, std::string_view record);
+// The same for the traffic list, which keeps at most `limit` lines (at most 94).
+void restore_traffic_line(Zorv& z, std::string_view line, int limit);
+
 // --- Whole tables
 
 // Sorts both tables "latest last" by Heard (text order); entry 0 never moves. The shared

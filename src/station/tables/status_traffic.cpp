@@ -90,6 +90,19 @@ void delete_status(Zorv& z, int index) {
   }
 }
 
+void restore_status(Zorv& z, std::string_view record) {
+  auto& t = z.tables;
+  int i = t.StatusCount = std::min(t.StatusCount + 1, kMaxEntries);
+  clear_status(t, z.settings.DxMode != 0, i);
+  t.Statuses[i] = record;
+}
+
+void restore_traffic_line(Zorv& z, std::string_view line, int limit) {
+  auto& t = z.tables;
+  t.TrafficCount = std::min(t.TrafficCount + 1, std::clamp(limit, 1, kMaxEntries));
+  t.Traffic[t.TrafficCount] = line;
+}
+
 void add_traffic_line(Zorv& z, std::string_view line) {
   auto& t = z.tables;
   if (t.TrafficCount >= kMaxEntries) {

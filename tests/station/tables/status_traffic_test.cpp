@@ -189,3 +189,30 @@ TEST(MessagePairs, RingOfTwentyThreeRowsWithTimeTicks) {
 
 }  // namespace
 }  // namespace zorv
+
+namespace zorv {
+namespace {
+
+TEST(RestoreTables, SavedRecordsFillUpToTheirLimits) {
+  testing::Station s;
+  for (int n = 1; n <= 100; ++n) {
+    std::string call = "ST" + std::to_string(n);
+    restore_station(s.z, call + " saved");
+    restore_status(s.z, call + " status");
+    restore_traffic_line(s.z, call + " line", 48);
+  }
+  EXPECT_EQ(s.t().PositCount, kMaxEntries);
+  EXPECT_EQ(s.t().StatusCount, kMaxEntries);
+  EXPECT_EQ(s.t().TrafficCount, 48);
+  // The surplus overwrites the last entry of each table.
+  EXPECT_EQ(s.t().Stations[kMaxEntries].trimmed(), "ST100 saved");
+  EXPECT_EQ(s.t().Stations[kMaxEntries - 1].trimmed(), "ST93 saved");
+  EXPECT_EQ(s.t().TxPeriod[kMaxEntries], 8);
+  EXPECT_EQ(s.t().Statuses[kMaxEntries].trimmed(), "ST100 status");
+  EXPECT_EQ(s.t().Traffic[48].trimmed(), "ST100 line");
+  EXPECT_EQ(s.t().Traffic[47].trimmed(), "ST47 line");
+  EXPECT_TRUE(s.t().Stations[kMaxEntries + 1].blank());
+}
+
+}  // namespace
+}  // namespace zorv
