@@ -5,6 +5,7 @@
 
 #include "common/platform/platform.hpp"
 #include "station/core/settings.hpp"
+#include "station/tables/station_tables.hpp"
 
 namespace zorv {
 
@@ -13,6 +14,7 @@ struct Zorv {
 
   platform::Platform& platform;
   Settings settings;
+  StationTables tables;
 };
 
 }  // namespace zorv
