@@ -1,5 +1,6 @@
 // Reading and drawing a full ZORV map: 3000 records and 199 labels.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -7,7 +8,6 @@
 #include <memory>
 #include <random>
 #include <sstream>
-#include <unistd.h>
 
 #include "common/maps/map_drawing.hpp"
 #include "common/maps/map_file.hpp"

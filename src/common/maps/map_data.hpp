@@ -4,11 +4,14 @@
 // a separate count; each program picks its own capacities.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "common/text/basic.hpp"
 
 namespace zorv::maps {
 
@@ -35,6 +38,16 @@ struct MapHeader {
   std::string format_line;
 };
 
+// A number rounded to a 16-bit map dot (halves to even); `overflow` is set when it does not fit
+// and the nearest 16-bit value is given.
+inline std::int16_t to_dot(double v, bool& overflow) {
+  if (!(v > -32768.5 && v < 32767.5)) {
+    overflow = true;
+    return v > 0 ? 32767 : -32768;
+  }
+  return static_cast<std::int16_t>(text::round_even(v));
+}
+
 // Read-only view of a map's tables (index 0 unused).
 struct MapView {
   std::span<const MapPoint> point;
@@ -43,6 +56,16 @@ struct MapView {
   int label_count = 0;
   std::span<const std::string> name;  // one per feature, then "Labels follow"; empty in ZORV
   int name_count = 0;
+
+  // The counts, never beyond the tables.
+  int records() const { return within(point.size(), point_count); }
+  int labels() const { return within(label.size(), label_count); }
+  int names() const { return within(name.size(), name_count); }
+
+ private:
+  static int within(std::size_t size, int count) {
+    return size == 0 ? 0 : std::clamp(count, 0, static_cast<int>(size) - 1);
+  }
 };
 
 // What a reader fills: a program's tables and their counts. An empty name span drops names.
@@ -67,11 +90,18 @@ struct MapTables {
   int name_count = 0;
 
   MapStore store() {
-    return {point, point_count, label, label_count,
-            Names ? std::span<std::string>(name) : std::span<std::string>(), name_count};
+    return {point,
+            point_count,
+            label,
+            label_count,
+            Names ? std::span<std::string>(name) : std::span<std::string>(),
+            name_count};
   }
   MapView view() const {
-    return {point, point_count, label, label_count,
+    return {point,
+            point_count,
+            label,
+            label_count,
             Names ? std::span<const std::string>(name) : std::span<const std::string>(),
             name_count};
   }

@@ -36,17 +36,17 @@ struct MapDrawing {
   RedrawMode mode = RedrawMode::Full;
   bool overlay_dim = false;  // an overlay plot has asked for a dimmed map
   bool map_locked = false;
-  float map_size = 0;        // the range the maps on screen were chosen for (labels)
-  bool metric = false;       // MetricUnits
+  float map_size = 0;   // the range the maps on screen were chosen for (labels)
+  bool metric = false;  // MetricUnits
   float track_memory_percent = 0;
   std::function<bool()> key_waiting;  // polled at every feature start
   std::string* progress = nullptr;    // the progress text the error report shows
 };
 
 struct LinePlotResult {
-  bool interrupted = false;   // a key was waiting; it is still queued
-  bool lines_drawn = false;   // the map's lines were walked at all
-  std::string features_off;   // "Features OFF = ..." for the notice line; empty when all on
+  bool interrupted = false;  // a key was waiting; it is still queued
+  bool lines_drawn = false;  // the map's lines were walked at all
+  std::string features_off;  // "Features OFF = ..." for the notice line; empty when all on
 };
 
 // Plot map lines: clears the screen in full mode, shows "  Drawing  " + name, walks the

@@ -1,6 +1,5 @@
 #include "common/maps/map_file.hpp"
 
-#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -21,21 +20,8 @@ constexpr std::string_view kLabelsFollow = "Labels follow";
 constexpr std::string_view kCrLf = "\r\n";
 // The texts that the editor writes after the numbers of header lines 3 to 7.
 constexpr std::array<std::string_view, 7> kHeaderLabels = {
-    "", "", "Pixels per degree", "LAT of CENTER", "LON of CENTER", "Map range from center",
+    "",        "", "Pixels per degree", "LAT of CENTER", "LON of CENTER", "Map range from center",
     "Reserved"};
-
-// A number rounded to a 16-bit record value; `bad` is set when it does not fit.
-std::int16_t to_int16(double v, bool& bad) {
-  if (!(v > -32768.5 && v < 32767.5)) {
-    bad = true;
-    return v > 0 ? 32767 : -32768;
-  }
-  return static_cast<std::int16_t>(text::round_even(v));
-}
-
-int last_index(std::size_t span_size, int count) {
-  return span_size == 0 ? 0 : std::clamp(count, 0, static_cast<int>(span_size) - 1);
-}
 
 class MapReader {
  public:
@@ -52,9 +38,15 @@ class MapReader {
     s_.point_count = s_.label_count = s_.name_count = 0;
     read_header();
     switch (r_.format) {
-      case PointFormat::Ascii: read_ascii(); break;
-      case PointFormat::Compressed: read_compressed(); break;
-      case PointFormat::LineFormat: read_line_format(); break;
+      case PointFormat::Ascii:
+        read_ascii();
+        break;
+      case PointFormat::Compressed:
+        read_compressed();
+        break;
+      case PointFormat::LineFormat:
+        read_line_format();
+        break;
     }
     if (r_.end_seen) read_labels();
     finish();
@@ -89,7 +81,7 @@ class MapReader {
   }
 
   std::int16_t scaled_y(double y, bool& bad) {
-    return to_int16(static_cast<float>(y) * rules_.vertical_factor, bad);
+    return to_dot(static_cast<float>(y) * rules_.vertical_factor, bad);
   }
 
   void read_ascii() {
@@ -100,7 +92,7 @@ class MapReader {
         continue;
       }
       bool bad = false;
-      std::int16_t x = to_int16(val(xs), bad);
+      std::int16_t x = to_dot(val(xs), bad);
       std::int16_t y = scaled_y(val(after_comma(line_)), bad);
       if (bad) ++r_.malformed_lines;
       if (record(x, y)) return;
@@ -134,7 +126,7 @@ class MapReader {
         continue;
       }
       bool bad = false;
-      std::int16_t colour = to_int16(val(cs), bad);
+      std::int16_t colour = to_dot(val(cs), bad);
       if (colour == -1) {
         add_record(0, -1, true);
         r_.end_seen = true;
@@ -161,7 +153,7 @@ class MapReader {
     if (lines_.next_filled(line_)) {
       note_cut();
       bool bad = false;
-      std::int16_t colour = to_int16(val(before_comma(line_)), bad);
+      std::int16_t colour = to_dot(val(before_comma(line_)), bad);
       if (i) s_.point[i].y = colour;
       std::string_view name = after_comma(line_);
       if (end) {
@@ -322,7 +314,7 @@ MapPoint decompress_point(std::string_view s) {
 }
 
 bool fits_compressed(const MapView& map) {
-  int n = last_index(map.point.size(), map.point_count);
+  int n = map.records();
   for (int i = 1; i <= n; ++i) {
     const MapPoint& p = map.point[i];
     // The last record is written as the end marker whatever it holds.
@@ -339,8 +331,8 @@ std::size_t label_precision(float ppd) {
   return 5;
 }
 
-MapHeader new_map_header(float origin_lat, float origin_lon, float ppd,
-                         std::string_view lat_label, std::string_view lon_label) {
+MapHeader new_map_header(float origin_lat, float origin_lon, float ppd, std::string_view lat_label,
+                         std::string_view lon_label) {
   MapHeader h;
   h.origin_lat = origin_lat;
   h.origin_lon = origin_lon;
@@ -359,9 +351,7 @@ MapHeader new_map_header(float origin_lat, float origin_lon, float ppd,
 MapSaveResult write_map(std::ostream& out, const MapHeader& header, const MapView& map,
                         PointFormat wanted) {
   MapSaveResult r;
-  int n = last_index(map.point.size(), map.point_count);
-  int labels = last_index(map.label.size(), map.label_count);
-  int names = last_index(map.name.size(), map.name_count);
+  int n = map.records(), labels = map.labels(), names = map.names();
   r.points = n;
   r.labels = labels;
   r.points_over = n > kZorvMaxRecords;
@@ -380,8 +370,8 @@ MapSaveResult write_map(std::ostream& out, const MapHeader& header, const MapVie
     s += b;
     s += kCrLf;
   };
-  const float values[7] = {header.origin_lat, header.origin_lon, header.ppd, header.center_lat,
-                           header.center_lon, header.map_range, header.reserved};
+  const float values[7] = {header.origin_lat, header.origin_lon, header.ppd,     header.center_lat,
+                           header.center_lon, header.map_range,  header.reserved};
   for (int k = 0; k < 7; ++k) {
     line(print_form(values[k]) + ",", k < 2 ? std::string_view(header.label[k]) : kHeaderLabels[k]);
   }
@@ -408,8 +398,8 @@ MapSaveResult write_map(std::ostream& out, const MapHeader& header, const MapVie
       line(kEndRecord);
     } else if (p.x == 0) {
       line(compressed ? kSeparatorCompressed : std::string_view("0,0"));
-      line(print_form(p.y) + ",", next_name < names ? std::string_view(map.name[next_name++])
-                                                     : std::string_view());
+      line(print_form(p.y) + ",",
+           next_name < names ? std::string_view(map.name[next_name++]) : std::string_view());
     }
   }
   line("0,", names >= 1 ? std::string_view(map.name[names]) : kLabelsFollow);

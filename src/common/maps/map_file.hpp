@@ -28,9 +28,9 @@ struct MapReadRules {
 
 struct MapReadResult {
   PointFormat format = PointFormat::Ascii;
-  bool end_seen = false;     // the file held the end record
-  int malformed_lines = 0;   // lines skipped or cut because they could not be read
-  std::string capacity_note; // one line when a table was full and the rest was not stored
+  bool end_seen = false;      // the file held the end record
+  int malformed_lines = 0;    // lines skipped or cut because they could not be read
+  std::string capacity_note;  // one line when a table was full and the rest was not stored
 };
 
 // Reads a map. The end record is always the last record stored: when the file has none, or
@@ -73,7 +73,7 @@ struct MapSaveResult {
   bool points_over = false;   // more records than ZORV holds
   bool labels_over = false;   // more labels than ZORV holds
   int points = 0, labels = 0;
-  std::error_code error;      // the file could not be written (write_map_file only)
+  std::error_code error;  // the file could not be written (write_map_file only)
 };
 
 // Writes the map in the chosen encoding (Compressed or Ascii), CR LF lines.

@@ -28,10 +28,9 @@ std::string grouped7(long v) {
 }  // namespace
 
 std::string features_off_text(const FeatureFlags& f) {
-  const std::pair<bool, const char*> flags[] = {{f.all, "A "},    {f.brdrs, "B "},
-                                                {f.calls, "C "},  {f.headings, "H "},
-                                                {f.labels, "L "}, {f.roads, "R "},
-                                                {f.water, "W "}};
+  const std::pair<bool, const char*> flags[] = {
+      {f.all, "A "},    {f.brdrs, "B "}, {f.calls, "C "}, {f.headings, "H "},
+      {f.labels, "L "}, {f.roads, "R "}, {f.water, "W "}};
   std::string letters;
   for (const auto& [on, letter] : flags) {
     if (!on) letters += letter;

@@ -15,10 +15,6 @@ int size_of(char c) {
   return std::max(0, static_cast<unsigned char>(c) - 55);
 }
 
-int labels_of(const MapView& m) {
-  return m.label.empty() ? 0 : std::clamp(m.label_count, 0, static_cast<int>(m.label.size()) - 1);
-}
-
 // Writes a label's text so that it ends just left of its point, when it fits on the screen.
 void write_label(platform::Screen& s, std::string_view text, float x, float y, float top,
                  float bottom, int row_height) {
@@ -54,7 +50,7 @@ void plot_map_labels(platform::Screen& s, const MapSlot& slot, const MapDrawing&
   const ScreenGeometry& g = pr.geometry();
   const float h = static_cast<float>(g.row_height);
   const MapView m = slot.map.view();
-  for (int k = 1, n = labels_of(m); k <= n; ++k) {
+  for (int k = 1, n = m.labels(); k <= n; ++k) {
     const MapLabel& l = m.label[k];
     ScreenPoint q{pr.longitude_to_screen_x(l.lon), pr.latitude_to_screen_y(l.lat)};
     if (pr.perspective()) {
@@ -74,7 +70,7 @@ void plot_map_labels(platform::Screen& s, const MapSlot& slot, const MapDrawing&
 void plot_kartos_labels(platform::Screen& s, const MapView& m, const KartosProjection& k,
                         bool show_all) {
   constexpr int kRowHeight = 8, kRows = 43;
-  for (int i = 1, n = labels_of(m); i <= n; ++i) {
+  for (int i = 1, n = m.labels(); i <= n; ++i) {
     const MapLabel& l = m.label[i];
     if (!show_all && !(l.range >= k.range())) continue;
     ScreenPoint q = k.to_screen(l.lat, l.lon);

@@ -53,10 +53,6 @@ LineStyle kartos_style(int c, const KartosLineStyle& k, bool highlighted) {
   return s;
 }
 
-int records_of(const MapView& m) {
-  return m.point.empty() ? 0 : std::clamp(m.point_count, 0, static_cast<int>(m.point.size()) - 1);
-}
-
 }  // namespace
 
 LinePlotResult plot_map_lines(platform::Screen& s, MapSlot& slot, const MapDrawing& d) {
@@ -67,8 +63,7 @@ LinePlotResult plot_map_lines(platform::Screen& s, MapSlot& slot, const MapDrawi
   s.locate(1, 54);
   s.print("  Drawing  " + slot.name);
 
-  if (d.flags.all && d.mode != RedrawMode::SymbolsOnly &&
-      resolution_allows(pr.range(), slot.ppd)) {
+  if (d.flags.all && d.mode != RedrawMode::SymbolsOnly && resolution_allows(pr.range(), slot.ppd)) {
     r.lines_drawn = true;
     const float v = pr.pixels_per_degree() / slot.ppd;
     const float hp = pr.horizontal_factor() * v;
@@ -78,7 +73,7 @@ LinePlotResult plot_map_lines(platform::Screen& s, MapSlot& slot, const MapDrawi
     int px = 0, py = 0;
     const MapView m = slot.map.view();
     walk_features(
-        m.point, 1, records_of(m),
+        m.point, 1, m.records(),
         [&](int, int colour) {
           if (d.key_waiting && d.key_waiting()) {
             r.interrupted = true;
@@ -107,7 +102,7 @@ LinePlotResult plot_map_lines(platform::Screen& s, MapSlot& slot, const MapDrawi
 
 void plot_kartos_lines(platform::Screen& s, const MapView& m, const KartosProjection& k,
                        const KartosLineStyle& ks) {
-  const int last = records_of(m);
+  const int last = m.records();
   const int first = std::max(1, ks.first_record);
   if (first > last) return;
   // A walk that starts inside a feature takes that feature's colour.

@@ -30,8 +30,8 @@ MapListRules MapListRules::kartos() {
   return r;
 }
 
-MapListReadResult read_map_list(std::istream& in, const MapListRules& rules,
-                                MapListHeader& header, MapListStore store) {
+MapListReadResult read_map_list(std::istream& in, const MapListRules& rules, MapListHeader& header,
+                                MapListStore store) {
   MapListReadResult r;
   TextLines lines(in);
   std::string line;

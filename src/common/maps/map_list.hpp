@@ -21,16 +21,16 @@ struct MapListEntry {
 
 struct MapListHeader {
   float default_lat = 0, default_lon = 0, default_range = 0;
-  std::array<std::string, 4> text;  // lines 1 to 4 after their numbers' commas
-  bool default_flag = false;        // "DEFAULT" stands beyond position 14 of line 1's text
+  std::array<std::string, 4> text;          // lines 1 to 4 after their numbers' commas
+  bool default_flag = false;                // "DEFAULT" stands beyond position 14 of line 1's text
   std::optional<std::string> ssid_symbols;  // the 15 characters after "!ZORV1<" on line 4
 };
 
 struct MapListRules {
-  bool keep_inactive = false;      // ZORV overwrites inactive entries; KARTOS lists them
+  bool keep_inactive = false;  // ZORV overwrites inactive entries; KARTOS lists them
   bool keep_comments = false;
-  std::size_t name_length = 0;     // characters of a name kept; 0 keeps all
-  bool power_of_two_range = false; // the default range rounded down to a power of two
+  std::size_t name_length = 0;      // characters of a name kept; 0 keeps all
+  bool power_of_two_range = false;  // the default range rounded down to a power of two
 
   static MapListRules zorv();
   static MapListRules kartos();
@@ -59,8 +59,8 @@ struct MapListReadResult {
   std::string capacity_note;  // one line when entries were left unread
 };
 
-MapListReadResult read_map_list(std::istream& in, const MapListRules& rules,
-                                MapListHeader& header, MapListStore store);
+MapListReadResult read_map_list(std::istream& in, const MapListRules& rules, MapListHeader& header,
+                                MapListStore store);
 std::optional<MapListReadResult> read_map_list_file(const std::filesystem::path& path,
                                                     const MapListRules& rules,
                                                     MapListHeader& header, MapListStore store);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/platform/screen.hpp"
-#include "common/text/basic.hpp"
 
 namespace zorv::maps {
 
@@ -81,11 +80,9 @@ ScreenPoint KartosProjection::to_screen(float lat, float lon) const {
 }
 
 MapPoint KartosProjection::screen_to_dots(float x, float y) const {
-  auto dot = [](float v) {
-    if (!(v > -32768.5f && v < 32767.5f)) return static_cast<std::int16_t>(v > 0 ? 32767 : -32768);
-    return static_cast<std::int16_t>(text::round_even(v));
-  };
-  return {dot((x - kCentreX) / horizontal_ + centre_x_), dot((y - kCentreY) / vertical_ + centre_y_)};
+  bool overflow = false;
+  return {to_dot((x - kCentreX) / horizontal_ + centre_x_, overflow),
+          to_dot((y - kCentreY) / vertical_ + centre_y_, overflow)};
 }
 
 GeoPoint KartosProjection::screen_to_position(float x, float y) const {

@@ -11,10 +11,10 @@ class Screen;
 
 namespace zorv::maps {
 
-constexpr float kAspect = 1.37143f;        // ZORV's horizontal over vertical pixels per mile
+constexpr float kAspect = 1.37143f;  // ZORV's horizontal over vertical pixels per mile
 constexpr float kKartosAspect = 1.371429f;
 constexpr float kDegreesPerRadian = 57.296f;
-constexpr float kOffScreen = 20000;        // a position far off the screen
+constexpr float kOffScreen = 20000;  // a position far off the screen
 constexpr float kCentreX = 320;
 
 struct GeoPoint {
@@ -29,7 +29,7 @@ struct ScreenGeometry {
   float vertical_factor = 1;  // 1 on the 350-line screens, 4/7 on the 200-line one
   float vertical_centre = 175;
   int text_rows = 25;
-  int row_height = 14;        // pixels per text row
+  int row_height = 14;  // pixels per text row
 
   static ScreenGeometry of(const platform::Screen& s);
 };

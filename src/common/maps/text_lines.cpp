@@ -44,7 +44,9 @@ bool TextLines::next_filled(std::string& line) {
   return false;
 }
 
-std::string_view before_comma(std::string_view s) { return s.substr(0, s.find(',')); }
+std::string_view before_comma(std::string_view s) {
+  return s.substr(0, s.find(','));
+}
 
 std::string_view after_comma(std::string_view s) {
   std::size_t p = s.find(',');

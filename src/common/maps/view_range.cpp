@@ -5,7 +5,9 @@
 namespace zorv::maps {
 
 namespace {
-bool usable(float v) { return std::isfinite(v) && v > 0; }
+bool usable(float v) {
+  return std::isfinite(v) && v > 0;
+}
 float power_of_two(double exponent) {
   return static_cast<float>(std::ldexp(1.0, static_cast<int>(std::floor(exponent))));
 }
@@ -23,7 +25,9 @@ float clamp_view_range(float range, float ppd) {
   return range;
 }
 
-bool resolution_allows(float range, float ppd) { return usable(ppd) && range >= 400 / ppd; }
+bool resolution_allows(float range, float ppd) {
+  return usable(ppd) && range >= 400 / ppd;
+}
 
 float kartos_initial_range(float map_range) {
   if (!usable(map_range)) return kMaxRange;

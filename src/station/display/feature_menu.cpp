@@ -18,12 +18,16 @@ RedrawAnswer apply_feature_key(maps::FeatureFlags& f, std::string_view key, bool
         f.labels = f.roads = f.water = false;
       }
       break;
-    case 'B': f.brdrs = !f.brdrs; break;
+    case 'B':
+      f.brdrs = !f.brdrs;
+      break;
     case 'C':
       f.calls = !f.calls;
       if (f.calls) return RedrawAnswer::Symbols;
       break;
-    case 'D': f.dim = !f.dim; break;
+    case 'D':
+      f.dim = !f.dim;
+      break;
     case 'H':
       f.headings = !f.headings;
       if (f.headings) return RedrawAnswer::Symbols;
@@ -32,13 +36,20 @@ RedrawAnswer apply_feature_key(maps::FeatureFlags& f, std::string_view key, bool
       f.labels = !f.labels;
       if (f.labels) return RedrawAnswer::Labels;
       break;
-    case 'R': f.roads = !f.roads; break;
-    case '*': f.rr = !f.rr; break;
-    case 'W': f.water = !f.water; break;
+    case 'R':
+      f.roads = !f.roads;
+      break;
+    case '*':
+      f.rr = !f.rr;
+      break;
+    case 'W':
+      f.water = !f.water;
+      break;
     case 'T':
       if (tint_allowed) f.tint = !f.tint;
       break;
-    default: break;
+    default:
+      break;
   }
   return RedrawAnswer::Map;
 }

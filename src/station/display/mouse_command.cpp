@@ -39,7 +39,8 @@ MouseCommand MouseToCommand::handle(int buttons, int x, int y, double now, bool 
     }
   } else if (zoom_bar_) {
     zoom_bar_ = false;
-    c.range_factor = static_cast<float>(std::ldexp(1.0, static_cast<int>(std::floor((x - 312) / 24.0))));
+    c.range_factor =
+        static_cast<float>(std::ldexp(1.0, static_cast<int>(std::floor((x - 312) / 24.0))));
     c.cursor = saved_;
     c.key = platform::extended_key(platform::scan::kHome);
   } else if (!on_map_page) {

@@ -62,8 +62,7 @@ TEST(PlotMapLines, FeatureFiltersColoursAndLineStyles) {
       {"road", 4, [](MapDrawing&) {}, 4, 41},
       {"road with Roads off", 4, [](MapDrawing& d) { d.flags.roads = false; }, 4, 1},
       {"street with Roads off", 7, [](MapDrawing& d) { d.flags.roads = false; }, 7, 1},
-      {"big road keeps its colour with Dim", 12, [](MapDrawing& d) { d.flags.dim = true; }, 12,
-       41},
+      {"big road keeps its colour with Dim", 12, [](MapDrawing& d) { d.flags.dim = true; }, 12, 41},
       {"water", 11, [](MapDrawing&) {}, 11, 41},
       {"water with Dim", 11, [](MapDrawing& d) { d.flags.dim = true; }, 3, 41},
       {"city with Dim", 14, [](MapDrawing& d) { d.flags.dim = true; }, 6, 41},
@@ -224,13 +223,13 @@ TEST(ScaleRow, RangeTrackMemoryBoxesAndFeaturesOff) {
   struct Off {
     std::function<void(FeatureFlags&)> set;
     const char* text;
-  } offs[] = {{[](FeatureFlags&) {}, ""},
-              {[](FeatureFlags& f) { f.roads = false; }, "Features OFF = R "},
-              {[](FeatureFlags& f) { f.dim = f.rr = f.tint = true; }, ""},
-              {[](FeatureFlags& f) { f.all = f.labels = f.roads = f.water = false; },
-               "Features OFF = A L R W "},
-              {[](FeatureFlags& f) { f.brdrs = f.calls = f.headings = false; },
-               "Features OFF = B C H "}};
+  } offs[] = {
+      {[](FeatureFlags&) {}, ""},
+      {[](FeatureFlags& f) { f.roads = false; }, "Features OFF = R "},
+      {[](FeatureFlags& f) { f.dim = f.rr = f.tint = true; }, ""},
+      {[](FeatureFlags& f) { f.all = f.labels = f.roads = f.water = false; },
+       "Features OFF = A L R W "},
+      {[](FeatureFlags& f) { f.brdrs = f.calls = f.headings = false; }, "Features OFF = B C H "}};
   for (const Off& o : offs) {
     FeatureFlags f;
     o.set(f);
@@ -289,9 +288,13 @@ TEST(LabelText, SymbolLabelsSplitIntoSymbolSizeAndText) {
     const char* symbol;
     int size;
     const char* text;
-  } cases[] = {{"$k3Home", "/k", 3, "Home"}, {"#\\a7Club", "\\a", 7, "Club"},
-               {"$kAHigh", "/k", 10, "High"}, {"#/>Z", "/>", 35, ""},
-               {"Plain name", "", 0, "Plain name"}, {"$", "/", 0, ""}, {"#x", "x", 0, ""}};
+  } cases[] = {{"$k3Home", "/k", 3, "Home"},
+               {"#\\a7Club", "\\a", 7, "Club"},
+               {"$kAHigh", "/k", 10, "High"},
+               {"#/>Z", "/>", 35, ""},
+               {"Plain name", "", 0, "Plain name"},
+               {"$", "/", 0, ""},
+               {"#x", "x", 0, ""}};
   for (const Case& c : cases) {
     LabelParts p = split_label(c.name);
     EXPECT_EQ(p.symbol, c.symbol) << c.name;
@@ -312,11 +315,11 @@ TEST(PlotMapLabels, SymbolsTextsAndThePlacementRule) {
   auto add = [&](const char* name, float lat, float lon, float range) {
     slot->map.label[++slot->map.label_count] = MapLabel{name, lat, lon, range};
   };
-  add("$k3Home  ", kViewLat, kViewLon, 8);         // at the view centre
-  add("#\\a7Club", kViewLat - 0.125f, kViewLon, 16);  // 78.125 pixels lower
-  add("$kAHigh", kViewLat + 0.25f, kViewLon, 8);    // in the top two rows: symbol only
+  add("$k3Home  ", kViewLat, kViewLon, 8);                 // at the view centre
+  add("#\\a7Club", kViewLat - 0.125f, kViewLon, 16);       // 78.125 pixels lower
+  add("$kAHigh", kViewLat + 0.25f, kViewLon, 8);           // in the top two rows: symbol only
   add("VeryLongLabelName", kViewLat, kViewLon + 0.3f, 8);  // would start left of column 1
-  add("$kXSkip", kViewLat, kViewLon, 4);            // its range is below the map size
+  add("$kXSkip", kViewLat, kViewLon, 4);                   // its range is below the map size
   MapDrawing d = drawing(s, 16);
   d.map_size = 8;
   std::string progress;
@@ -328,17 +331,17 @@ TEST(PlotMapLabels, SymbolsTextsAndThePlacementRule) {
   plot_map_labels(s, *slot, d, draw);
   EXPECT_EQ(progress, "finished PlotLabels");
   ScreenPoint high = d.projection.to_screen(kViewLat + 0.25f, kViewLon);
-  EXPECT_EQ(calls, (std::vector<SymbolCall>{{"/k", 3, 320, 175},
-                                            {"\\a", 7, 320, 253},
-                                            {"/k", 10, 320, to_pixel(high.y)}}));
+  EXPECT_EQ(calls,
+            (std::vector<SymbolCall>{
+                {"/k", 3, 320, 175}, {"\\a", 7, 320, 253}, {"/k", 10, 320, to_pixel(high.y)}}));
   EXPECT_EQ(s.text_row(12).substr(35, 4), "Home");  // row INT(175 / 14), column 40 - 4
   EXPECT_EQ(s.text_row(18).substr(35, 4), "Club");  // y 253.125
   EXPECT_EQ(s.text_dump().find("High"), std::string::npos);
   EXPECT_EQ(s.text_dump().find("VeryLong"), std::string::npos);
   EXPECT_EQ(s.text_dump().find("Skip"), std::string::npos);
 
-  const std::function<void(MapDrawing&)> offs[] = {
-      [](MapDrawing& m) { m.flags.labels = false; }, [](MapDrawing& m) { m.overlay_dim = true; }};
+  const std::function<void(MapDrawing&)> offs[] = {[](MapDrawing& m) { m.flags.labels = false; },
+                                                   [](MapDrawing& m) { m.overlay_dim = true; }};
   for (const auto& off : offs) {
     Screen t;
     MapDrawing e = drawing(t, 16);
@@ -371,9 +374,7 @@ TEST(PlotMapLabels, PerspectiveDropsLabelsBeyondTheHorizon) {
 struct Editor {
   MapHeader header;
   std::unique_ptr<KartosMapTables> map = std::make_unique<KartosMapTables>();
-  Editor() {
-    header.origin_lat = 40, header.origin_lon = 78, header.ppd = kPpd;
-  }
+  Editor() { header.origin_lat = 40, header.origin_lon = 78, header.ppd = kPpd; }
   KartosProjection projection() const { return KartosProjection(37.5f, 75.5f, kDotRange, header); }
   void add(int colour, std::vector<MapPoint> pts) {
     if (map->point_count > 0) --map->point_count;  // over the end record
@@ -442,7 +443,7 @@ TEST(PlotKartosLabels, RangeShowAllDotAndText) {
   e.map->label[2] = MapLabel{"Small", 37.4f, 75.5f, 1};
   e.map->label_count = 2;
   plot_kartos_labels(s, e.map->view(), e.projection(), false);
-  EXPECT_EQ(s.point(321, 175), 14);  // the dot of radius 1 around the point
+  EXPECT_EQ(s.point(321, 175), 14);                   // the dot of radius 1 around the point
   EXPECT_EQ(s.text_row(21).substr(33, 6), "Centre");  // row INT(175 / 8), column 40 - 6
   EXPECT_EQ(s.text_dump().find("Small"), std::string::npos);
   plot_kartos_labels(s, e.map->view(), e.projection(), true);

@@ -107,9 +107,12 @@ TEST(MapFileRead, ZorvScalesYByTheVerticalFactorRoundingHalvesToEven) {
     MapPoint zorv;
     std::int16_t kartos_y;
   } cases[] = {
-      {"10,2.5", 1, {10, 2}, 2},           {"10,3.5", 1, {10, 4}, 4},
-      {"10.5,7", 1, {10, 7}, 7},           {"11.5,7", 1, {12, 7}, 7},
-      {"10,350", 4.0f / 7, {10, 200}, 350}, {"10,130", 4.0f / 7, {10, 74}, 130},
+      {"10,2.5", 1, {10, 2}, 2},
+      {"10,3.5", 1, {10, 4}, 4},
+      {"10.5,7", 1, {10, 7}, 7},
+      {"11.5,7", 1, {12, 7}, 7},
+      {"10,350", 4.0f / 7, {10, 200}, 350},
+      {"10,130", 4.0f / 7, {10, 74}, 130},
       {"10,-7", 4.0f / 7, {10, -4}, -7},
   };
   for (const Case& c : cases) {
@@ -132,9 +135,8 @@ TEST(MapFileNew, AnEmptyMapSavesAsItsHeaderAndTheEndAndLoadsBackEmpty) {
   EXPECT_FLOAT_EQ(h.center_lon, 74.226f);
   EXPECT_EQ(h.map_range, 120);
   std::string want = crlf({" 39.5 ,", " 77.25 ,", " 250 ,Pixels per degree", " 37.5 ,LAT of CENTER",
-                           " 74.226 ,LON of CENTER", " 120 ,Map range from center",
-                           " 1 ,Reserved", "NEW Map made by KARTOS...", " 0,-1",
-                           "0,Labels follow"});
+                           " 74.226 ,LON of CENTER", " 120 ,Map range from center", " 1 ,Reserved",
+                           "NEW Map made by KARTOS...", " 0,-1", "0,Labels follow"});
   for (PointFormat f : {PointFormat::Ascii, PointFormat::Compressed}) {
     std::string text = save(h, t->view(), f);
     if (f == PointFormat::Ascii) {
@@ -155,11 +157,9 @@ TEST(MapFileCompressed, PointsEncodeToThreePrintableCodesAndBack) {
     MapPoint p;
     unsigned char c1, c2, c3;
   } cases[] = {
-      {{3599, 1799}, 251, 251, 154},
-      {{1, 0}, 27, 27, 35},
-      {{16, 8}, 28, 28, 27},
-      {{85, 10}, 32, 28, 69},   // a leading blank
-      {{275, 900}, 44, 139, 55},  // a comma
+      {{3599, 1799}, 251, 251, 154}, {{1, 0}, 27, 27, 35},
+      {{16, 8}, 28, 28, 27},         {{85, 10}, 32, 28, 69},  // a leading blank
+      {{275, 900}, 44, 139, 55},                              // a comma
   };
   for (const Case& c : cases) {
     std::string s = compress_point(c.p);
@@ -251,8 +251,7 @@ TEST(MapFileSave, LabelsAreCutToThePrecisionOfTheMapScale) {
 TEST(MapFileRead, EndsWithoutTheEndRecordOrRightAfterIt) {
   auto m = load_kartos(fixture("noend.map"));
   EXPECT_FALSE(m.result.end_seen);
-  EXPECT_EQ(records(m.t->view()),
-            (std::vector<MapPoint>{{0, 4}, {120, 130}, {180, 150}, {0, 0}}));
+  EXPECT_EQ(records(m.t->view()), (std::vector<MapPoint>{{0, 4}, {120, 130}, {180, 150}, {0, 0}}));
   EXPECT_EQ(m.t->label_count, 0);
   ASSERT_EQ(m.t->name_count, 2);
   EXPECT_EQ(m.t->name[2], "Labels follow");
@@ -268,9 +267,8 @@ TEST(MapFileRead, EndsWithoutTheEndRecordOrRightAfterIt) {
 }
 
 TEST(MapFileRead, KartosDropsLabelsAtLatitudeOrLongitudeZero) {
-  std::string text = header_text("ASCII") +
-                     crlf({" 0,-1", "0,Labels follow", "A,39,76,1", "B,0,76,1", "C,39,0,1",
-                           "D,38.5,76.5,2"});
+  std::string text = header_text("ASCII") + crlf({" 0,-1", "0,Labels follow", "A,39,76,1",
+                                                  "B,0,76,1", "C,39,0,1", "D,38.5,76.5,2"});
   auto k = load_kartos(text);
   ASSERT_EQ(k.t->label_count, 2);
   EXPECT_EQ(k.t->label[1].name, "A");
@@ -280,8 +278,8 @@ TEST(MapFileRead, KartosDropsLabelsAtLatitudeOrLongitudeZero) {
 
 // A map of `features` features of `points` points each and `labels` labels.
 std::string big_map(int features, int points, int labels) {
-  std::vector<std::string> l = {" 39 ,", " 77 ,", " 240 ,", " 38 ,", " 76 ,", " 30 ,", " 1 ,",
-                                "ASCII"};
+  std::vector<std::string> l = {" 39 ,", " 77 ,", " 240 ,", " 38 ,",
+                                " 76 ,", " 30 ,", " 1 ,",   "ASCII"};
   for (int f = 0; f < features; ++f) {
     l.push_back("0,0");
     l.push_back(" 4 ,F" + std::to_string(f));
@@ -297,7 +295,7 @@ TEST(MapFileCapacity, ReadersStopStoringAtTheirTablesAndSaySo) {
   // ZORV: 100 features of 30 points are 3101 records with the end record.
   auto z = load_zorv(big_map(100, 30, 250));
   EXPECT_EQ(z.t->point_count, 3000);
-  EXPECT_EQ(z.t->point[3000], (MapPoint{0, 0}));  // the end record kept last
+  EXPECT_EQ(z.t->point[3000], (MapPoint{0, 0}));    // the end record kept last
   EXPECT_EQ(z.t->point[2999], (MapPoint{22, 96}));  // feature 96's point 22
   EXPECT_EQ(z.t->label_count, 199);
   EXPECT_EQ(z.t->label[199].name, "L199");
@@ -330,10 +328,9 @@ TEST(MapFileCaution, TooManyPointsOrLabelsForZorvAreReported) {
   save(new_map_header(39, 77, 240), t->view(), PointFormat::Ascii, &r);
   EXPECT_TRUE(r.points_over);
   EXPECT_TRUE(r.labels_over);
-  EXPECT_EQ(caution_lines(r),
-            (std::vector<std::string>{
-                "            The number of points, 3002 is greater than 3000 ",
-                "            The number of LABELS, 200 is greater than 199 "}));
+  EXPECT_EQ(caution_lines(r), (std::vector<std::string>{
+                                  "            The number of points, 3002 is greater than 3000 ",
+                                  "            The number of LABELS, 200 is greater than 199 "}));
   build(*t, {{4, "Short", {{5, 5}}}}, std::vector<MapLabel>(199, MapLabel{"L", 38, 76, 1}));
   save(new_map_header(39, 77, 240), t->view(), PointFormat::Ascii, &r);
   EXPECT_FALSE(r.points_over || r.labels_over);
@@ -349,27 +346,56 @@ TEST(MapFileRobustness, MalformedLinesNeverBreakAReader) {
     int labels;
     bool malformed;
   } cases[] = {
-      {"missing comma", crlf({"0,0", " 4 ,Rd", "12", "13,14", " 0,-1", "0,"}),
-       {{0, 4}, {12, 0}, {13, 14}, {0, 0}}, 0, false},
-      {"non-numeric X", crlf({"0,0", " 4 ,Rd", "abc,12", "13,14", " 0,-1", "0,"}),
-       {{0, 4}, {13, 14}, {0, 0}}, 0, true},
-      {"overflowing numbers", crlf({"0,0", " 4 ,Rd", "99999,-99999", " 0,-1", "0,"}),
-       {{0, 4}, {32767, -32768}, {0, 0}}, 0, true},
-      {"overlong line", crlf({"0,0", " 4 ,Rd", "5,6" + std::string(40000, '7'), "8,9", " 0,-1",
-                              "0,", "Lbl,1,2,3"}),
-       {{0, 4}, {8, 9}, {0, 0}}, 1, true},
-      {"binary bytes", crlf({"0,0", " 4 ,R\x01\xff", std::string("1\0,2", 4), "\x80\x81,3",
-                             " 0,-1", "0,", std::string("N\0me,1,2,3", 10)}),
-       {{0, 4}, {1, 2}, {0, 0}}, 1, true},
-      {"LF line ends", "0,0\n 4 ,Rd\n1,2\n 0,-1\n0,\nA,1,2,3\n", {{0, 4}, {1, 2}, {0, 0}}, 1,
+      {"missing comma",
+       crlf({"0,0", " 4 ,Rd", "12", "13,14", " 0,-1", "0,"}),
+       {{0, 4}, {12, 0}, {13, 14}, {0, 0}},
+       0,
        false},
-      {"CR line ends", "0,0\r 4 ,Rd\r1,2\r 0,-1\r0,\rA,1,2,3\r", {{0, 4}, {1, 2}, {0, 0}}, 1,
+      {"non-numeric X",
+       crlf({"0,0", " 4 ,Rd", "abc,12", "13,14", " 0,-1", "0,"}),
+       {{0, 4}, {13, 14}, {0, 0}},
+       0,
+       true},
+      {"overflowing numbers",
+       crlf({"0,0", " 4 ,Rd", "99999,-99999", " 0,-1", "0,"}),
+       {{0, 4}, {32767, -32768}, {0, 0}},
+       0,
+       true},
+      {"overlong line",
+       crlf({"0,0", " 4 ,Rd", "5,6" + std::string(40000, '7'), "8,9", " 0,-1", "0,", "Lbl,1,2,3"}),
+       {{0, 4}, {8, 9}, {0, 0}},
+       1,
+       true},
+      {"binary bytes",
+       crlf({"0,0", " 4 ,R\x01\xff", std::string("1\0,2", 4), "\x80\x81,3", " 0,-1", "0,",
+             std::string("N\0me,1,2,3", 10)}),
+       {{0, 4}, {1, 2}, {0, 0}},
+       1,
+       true},
+      {"LF line ends",
+       "0,0\n 4 ,Rd\n1,2\n 0,-1\n0,\nA,1,2,3\n",
+       {{0, 4}, {1, 2}, {0, 0}},
+       1,
        false},
-      {"empty lines", "0,0\r\n\r\n 4 ,Rd\r\n\r\n1,2\r\n\r\r\n 0,-1\r\n0,\r\n\r\nA,1,2,3",
-       {{0, 4}, {1, 2}, {0, 0}}, 1, false},
-      {"end-of-file mark", crlf({"0,0", " 4 ,Rd", "1,2"}) + "\x1a" + crlf({"3,4", " 0,-1"}),
-       {{0, 4}, {1, 2}, {0, 0}}, 0, false},
-      {"short label lines", crlf({" 0,-1", "0,", "A", "B,1", "C,1,2", "D,1,2,3"}), {{0, 0}}, 1,
+      {"CR line ends",
+       "0,0\r 4 ,Rd\r1,2\r 0,-1\r0,\rA,1,2,3\r",
+       {{0, 4}, {1, 2}, {0, 0}},
+       1,
+       false},
+      {"empty lines",
+       "0,0\r\n\r\n 4 ,Rd\r\n\r\n1,2\r\n\r\r\n 0,-1\r\n0,\r\n\r\nA,1,2,3",
+       {{0, 4}, {1, 2}, {0, 0}},
+       1,
+       false},
+      {"end-of-file mark",
+       crlf({"0,0", " 4 ,Rd", "1,2"}) + "\x1a" + crlf({"3,4", " 0,-1"}),
+       {{0, 4}, {1, 2}, {0, 0}},
+       0,
+       false},
+      {"short label lines",
+       crlf({" 0,-1", "0,", "A", "B,1", "C,1,2", "D,1,2,3"}),
+       {{0, 0}},
+       1,
        true},
       {"nothing after the header", "", {{0, 0}}, 0, false},
   };
@@ -381,9 +407,8 @@ TEST(MapFileRobustness, MalformedLinesNeverBreakAReader) {
   }
   // A truncated header and odd compressed lines.
   for (const std::string& text :
-       {std::string(" 39 ,a\r\n 77"), header_text("Compressed") + crlf({" 0,0", " 4 ,R", "ab",
-                                                                        "abcd", "\x1b\x1b",
-                                                                        " 0,-1"}),
+       {std::string(" 39 ,a\r\n 77"),
+        header_text("Compressed") + crlf({" 0,0", " 4 ,R", "ab", "abcd", "\x1b\x1b", " 0,-1"}),
         header_text("LineFormat") + crlf({"4,abcdefgh", "x,abc", "-1"})}) {
     auto z = load_zorv(text);
     EXPECT_GE(z.t->point_count, 1);
@@ -395,7 +420,7 @@ TEST(MapFileRobustness, RandomBytesStayWithinTheTables) {
   std::mt19937 rng(11);
   const std::string alphabet = "0123456789,-. \r\n\x1a\x1b\x1c\xff$#ABC";
   for (int round = 0; round < 300; ++round) {
-    std::string text = round % 3 == 0 ? header_text("Compressed")
+    std::string text = round % 3 == 0   ? header_text("Compressed")
                        : round % 3 == 1 ? header_text("LineFormat")
                                         : header_text("ASCII");
     int n = static_cast<int>(rng() % 3000);

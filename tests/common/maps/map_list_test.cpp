@@ -95,7 +95,7 @@ TEST(MapList, HeaderLinesAndMalformedEntries) {
     const char* line4;
     bool symbols;
   } cases[] = {{" 0 ,!ZORV1<aUfbYX's>SOjRkv", true},
-               {" 0 ,!ZORV1<aUfbYX's>SOjRk", false},   // 21 characters
+               {" 0 ,!ZORV1<aUfbYX's>SOjRk", false},    // 21 characters
                {" 0 ,!ZORV1<aUfbYX's>SOjRkvw", false},  // 23
                {" 0 ,!ZORV2<aUfbYX's>SOjRkv", false},
                {" 0", false}};
@@ -114,16 +114,16 @@ TEST(MapList, HeaderLinesAndMalformedEntries) {
     EXPECT_EQ(z.result.malformed_lines, 3);
   }
   // Without "* BEGIN *" every line is description.
-  auto none = read_list<KartosMapList>(crlf({" 1", " 2", " 3", " 4", "A,1,2,3"}),
-                                       MapListRules::kartos());
+  auto none =
+      read_list<KartosMapList>(crlf({" 1", " 2", " 3", " 4", "A,1,2,3"}), MapListRules::kartos());
   EXPECT_EQ(none.t->count, 0);
 }
 
 TEST(ViewRange, PowersOfTwoAndTheRangeLimits) {
   struct Power {
     float in, out;
-  } powers[] = {{300, 256}, {256, 256}, {255.9f, 128}, {0.3f, 0.25f}, {1, 1},
-                {8192, 8192}, {0, 8192}, {-5, 8192}};
+  } powers[] = {{300, 256}, {256, 256},   {255.9f, 128}, {0.3f, 0.25f},
+                {1, 1},     {8192, 8192}, {0, 8192},     {-5, 8192}};
   for (const Power& p : powers) EXPECT_EQ(power_of_two_range(p.in), p.out) << p.in;
 
   struct Clamp {

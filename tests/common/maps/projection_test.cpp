@@ -9,8 +9,12 @@
 namespace zorv::maps {
 namespace {
 
-ScreenGeometry tall() { return ScreenGeometry{1, 175, 25, 14}; }
-ScreenGeometry short_screen() { return ScreenGeometry{4.0f / 7, 100, 25, 8}; }
+ScreenGeometry tall() {
+  return ScreenGeometry{1, 175, 25, 14};
+}
+ScreenGeometry short_screen() {
+  return ScreenGeometry{4.0f / 7, 100, 25, 8};
+}
 
 TEST(ScreenGeometry, FollowsTheScreenModeAndTextRows) {
   platform::Screen s;
@@ -71,8 +75,10 @@ TEST(Projection, FarPositionsGoFarOffTheScreen) {
   Projection p(38, 76, 1, tall());
   struct Case {
     float lat, lon, x, y;
-  } cases[] = {{38, 73.9f, kOffScreen, 175}, {38, 78.1f, -kOffScreen, 175},
-               {35.9f, 76, 320, kOffScreen}, {40.1f, 76, 320, -kOffScreen}};
+  } cases[] = {{38, 73.9f, kOffScreen, 175},
+               {38, 78.1f, -kOffScreen, 175},
+               {35.9f, 76, 320, kOffScreen},
+               {40.1f, 76, 320, -kOffScreen}};
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(p.longitude_to_screen_x(c.lon), c.x) << c.lon;
     EXPECT_FLOAT_EQ(p.latitude_to_screen_y(c.lat), c.y) << c.lat;

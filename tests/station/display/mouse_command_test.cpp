@@ -16,7 +16,9 @@ using platform::Mouse;
 
 const std::string kHome = platform::extended_key(platform::scan::kHome);
 
-Projection view() { return Projection(38.5f, 76.5f, 16, ScreenGeometry{1, 175, 25, 14}); }
+Projection view() {
+  return Projection(38.5f, 76.5f, 16, ScreenGeometry{1, 175, 25, 14});
+}
 
 TEST(MouseToCommand, MovingTheMouseMovesTheCursor) {
   MouseToCommand m;
@@ -94,8 +96,11 @@ TEST(MouseToCommand, KeysCloserThanAFifthOfASecondAreDropped) {
   struct Case {
     double first, second;
     bool produced;
-  } cases[] = {{100, 100.1, false}, {100, 100.19, false}, {100, 100.25, true},
-               {86399.9, 0.05, false}, {86399.9, 0.2, true}};
+  } cases[] = {{100, 100.1, false},
+               {100, 100.19, false},
+               {100, 100.25, true},
+               {86399.9, 0.05, false},
+               {86399.9, 0.2, true}};
   for (const Case& c : cases) {
     MouseToCommand m;
     Projection p = view();
