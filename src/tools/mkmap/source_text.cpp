@@ -77,7 +77,9 @@ PlaceText read_places(std::istream& in) {
     }
     const auto lat = fields.size() >= 3 ? number(fields[1]) : std::nullopt;
     const auto lon = fields.size() >= 3 ? number(fields[2]) : std::nullopt;
-    const auto pop = fields.size() >= 4 ? number(fields[3]) : std::optional<double>(0);
+    // An empty or missing population means not known.
+    const bool no_pop = fields.size() < 4 || trim(fields[3]).empty();
+    const auto pop = no_pop ? std::optional<double>(0) : number(fields[3]);
     const std::string_view name = fields.empty() ? "" : trim(fields[0]);
     if (!lat || !lon || !pop || *pop < 0 || name.empty() || !valid(*lat, *lon)) {
       if (!heading_allowed || lat) ++out.skipped_lines;

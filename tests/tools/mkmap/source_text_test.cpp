@@ -46,20 +46,22 @@ TEST(Places, ReadsNamesPositionsAndOptionalPopulation) {
       "name,latitude,longitude,population\n"
       "Annapolis,38.9784,-76.4922,40812\n"
       "St. Michaels, 38.785, -76.2233\n"
+      "Oxford,38.6865,-76.1719,\n"
       "Broken,north,-76\n"
       ",38,-76,5\n"
       "Nowhere,38,-76,-5\n"
       "\n"
       "Lisbon,38.72,9.14,545000\n");
   const PlaceText t = read_places(in);
-  ASSERT_EQ(t.places.size(), 3u);
+  ASSERT_EQ(t.places.size(), 4u);
   EXPECT_EQ(t.skipped_lines, 3u);
   EXPECT_EQ(t.places[0].name, "Annapolis");
   EXPECT_DOUBLE_EQ(t.places[0].where.lon, 76.4922);
   EXPECT_EQ(t.places[0].population, 40812);
   EXPECT_EQ(t.places[1].name, "St. Michaels");
   EXPECT_EQ(t.places[1].population, 0);
-  EXPECT_DOUBLE_EQ(t.places[2].where.lon, -9.14);
+  EXPECT_EQ(t.places[2].population, 0);
+  EXPECT_DOUBLE_EQ(t.places[3].where.lon, -9.14);
 }
 
 }  // namespace
