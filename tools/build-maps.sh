@@ -18,6 +18,7 @@ list=$zorv_root/share/zorv/MAPLISTS/MAPLIST.USA
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$maps" "$(dirname "$list")"
+cd "$work"  # gmt leaves its gmt.history in the working directory
 
 # The gazetteer's places (INI sections [fipsSSPPPPP], centroids in radians, descriptions
 # "Name kind, ST") as name,latitude,longitude,population with the known places first.
