@@ -29,6 +29,8 @@ zcat /usr/share/weather-util/places.gz | awk -f "$zorv_root/tools/data/gazetteer
 # name|centre lat,lon (west positive)|range|limit box N,S,W,E or -|GSHHG resolution|
 # smallest area km2|rivers|label top|label smallest|comment
 # From the largest map to the smallest: the station takes the last one that holds the view.
+# A map holds views almost as far out as its own box reaches, so neighbours overlap: the demo
+# area's maps come last so that no other metropolitan map takes Baltimore's views.
 catalogue='
 USA.MAP|38.5,96|3000|53,22,128,64|l|1000|-I1|2048|64|The 48 states
 NEAST.MAP|43.3,72.5|600|-|i|50|-I1|1024|16|New England and New York
@@ -42,12 +44,12 @@ SWEST.MAP|36.5,109|600|-|i|50|-I1|1024|16|Southwest
 PACNW.MAP|45.5,120.5|600|-|i|50|-I1|1024|16|Pacific Northwest
 CALIF.MAP|36.5,119.5|600|-|i|50|-I1|1024|16|California
 MDBAY.MAP|38.9,76.8|200|-|h|1|-I1 -I2|256|4|Maryland Delaware and the Bay
+NYC.MAP|40.72,74|100|-|h|0.1|-Ir|64|1|New York
+SFBAY.MAP|37.75,122.25|100|-|h|0.1|-Ir|64|1|San Francisco Bay
+PUGET.MAP|47.5,122.4|100|-|h|0.1|-Ir|64|1|Seattle and Puget Sound
+LA.MAP|33.95,118.2|100|-|h|0.1|-Ir|64|1|Los Angeles
+CHICAGO.MAP|41.85,87.75|100|-|h|0.1|-Ir|64|1|Chicago
 CHESBAY.MAP|38.95,76.65|70|-|h|0.1|-Ir|64|1|Washington Baltimore Chesapeake Bay
-NYC.MAP|40.72,74|70|-|h|0.1|-Ir|64|1|New York
-SFBAY.MAP|37.75,122.25|70|-|h|0.1|-Ir|64|1|San Francisco Bay
-PUGET.MAP|47.5,122.4|70|-|h|0.1|-Ir|64|1|Seattle and Puget Sound
-LA.MAP|33.95,118.2|70|-|h|0.1|-Ir|64|1|Los Angeles
-CHICAGO.MAP|41.85,87.75|70|-|h|0.1|-Ir|64|1|Chicago
 ANNAPLS.MAP|38.98,76.45|18|-|h|0|-Ir|16|0.5|Annapolis Baltimore Bay Bridge
 '
 
