@@ -16,5 +16,5 @@ home_abs=$(cd "$home" && pwd)
 {
   cat "$share/SYSTEM/PORTS.SYS"
   printf '* The demo station: COM1: is the simulator playing the Chesapeake feed.\r\n'
-  printf 'COM1: sim:%s/DEMO/chesapeake.feed\r\n' "$home_abs"
+  printf 'COM1: sim:%s/DEMO/chesapeake.feed,loop\r\n' "$home_abs"
 } > "$home/SYSTEM/PORTS.SYS"
