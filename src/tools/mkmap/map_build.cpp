@@ -18,9 +18,9 @@ void add_lines(std::vector<SourceLine>& out, const std::vector<std::vector<GeoPo
 
 }  // namespace
 
-MapBox data_box(const MapSpec& spec) {
-  const MapBox view = box_for_view(spec.centre_lat, spec.centre_lon, spec.range);
-  return spec.limit ? intersect(view, *spec.limit) : view;
+MapBox data_box(const MapRecipe& recipe) {
+  const MapBox view = box_for_view(recipe.centre_lat, recipe.centre_lon, recipe.range);
+  return recipe.limit ? intersect(view, *recipe.limit) : view;
 }
 
 maps::MapView BuiltMap::view() const {
@@ -28,8 +28,8 @@ maps::MapView BuiltMap::view() const {
           static_cast<int>(names.size()) - 1};
 }
 
-BuiltMap build_map(const MapSpec& spec, const MapSources& sources) {
-  const MapFrame frame = frame_for_box(data_box(spec));
+BuiltMap build_map(const MapRecipe& recipe, const MapSources& sources) {
+  const MapFrame frame = frame_for_box(data_box(recipe));
   std::vector<SourceLine> lines;
   add_lines(lines, sources.shores, FeatureKind::Shore, frame);
   add_lines(lines, sources.rivers, FeatureKind::River, frame);
@@ -41,9 +41,9 @@ BuiltMap build_map(const MapSpec& spec, const MapSources& sources) {
   m.header.origin_lat = static_cast<float>(frame.origin_lat);
   m.header.origin_lon = static_cast<float>(frame.origin_lon);
   m.header.ppd = static_cast<float>(frame.ppd);
-  m.header.center_lat = static_cast<float>(spec.centre_lat);
-  m.header.center_lon = static_cast<float>(spec.centre_lon);
-  m.header.map_range = static_cast<float>(spec.range);
+  m.header.center_lat = static_cast<float>(recipe.centre_lat);
+  m.header.center_lon = static_cast<float>(recipe.centre_lon);
+  m.header.map_range = static_cast<float>(recipe.range);
   m.header.reserved = 1;
   m.header.label[0] = "Decimal LAT  of map ORIGIN";
   m.header.label[1] = "Decimal LONG of map ORIGIN";
@@ -61,10 +61,10 @@ BuiltMap build_map(const MapSpec& spec, const MapSources& sources) {
   m.names.push_back("Labels follow");
 
   LabelRules rules;
-  rules.top_range = spec.label_top;
-  rules.smallest_range = spec.label_smallest;
+  rules.top_range = recipe.label_top;
+  rules.smallest_range = recipe.label_smallest;
   rules.max_labels = maps::kZorvMaxLabels;
-  rules.centre_lat = spec.centre_lat;
+  rules.centre_lat = recipe.centre_lat;
   m.labels.push_back({});
   for (const MapLabel& l : place_labels(sources.places, frame, rules))
     m.labels.push_back({l.name, static_cast<float>(l.where.lat), static_cast<float>(l.where.lon),
@@ -72,11 +72,11 @@ BuiltMap build_map(const MapSpec& spec, const MapSources& sources) {
   return m;
 }
 
-std::string map_list_entry(const MapSpec& spec) {
+std::string map_list_entry(const MapRecipe& recipe) {
   using text::number_text;
-  return spec.name + "," + number_text(static_cast<float>(spec.centre_lat)) + "," +
-         number_text(static_cast<float>(spec.centre_lon)) + "," +
-         number_text(static_cast<float>(spec.range)) + "," + spec.comment;
+  return recipe.name + "," + number_text(static_cast<float>(recipe.centre_lat)) + "," +
+         number_text(static_cast<float>(recipe.centre_lon)) + "," +
+         number_text(static_cast<float>(recipe.range)) + "," + recipe.comment;
 }
 
 }  // namespace zorv::mkmap

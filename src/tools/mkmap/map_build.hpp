@@ -16,7 +16,7 @@
 
 namespace zorv::mkmap {
 
-struct MapSpec {
+struct MapRecipe {
   std::string name;         // the map file's name, for example "CHESBAY.MAP"
   std::string comment;      // the map-list comment
   double centre_lat = 0;    // west positive
@@ -28,7 +28,7 @@ struct MapSpec {
 };
 
 // The box the map's data covers: the view at its range, within the limit box when given.
-MapBox data_box(const MapSpec& spec);
+MapBox data_box(const MapRecipe& recipe);
 
 struct MapSources {
   std::vector<std::vector<GeoPoint>> shores, rivers, borders;
@@ -47,9 +47,9 @@ struct BuiltMap {
   int label_count() const { return static_cast<int>(labels.size()) - 1; }
 };
 
-BuiltMap build_map(const MapSpec& spec, const MapSources& sources);
+BuiltMap build_map(const MapRecipe& recipe, const MapSources& sources);
 
 // The map-list line: name, centre latitude, centre longitude, range, comment.
-std::string map_list_entry(const MapSpec& spec);
+std::string map_list_entry(const MapRecipe& recipe);
 
 }  // namespace zorv::mkmap

@@ -61,8 +61,8 @@ std::string need(const std::map<std::string, std::string>& o, const std::string&
   return it->second;
 }
 
-MapSpec spec_from(const std::map<std::string, std::string>& o) {
-  MapSpec s;
+MapRecipe spec_from(const std::map<std::string, std::string>& o) {
+  MapRecipe s;
   const auto centre = numbers(need(o, "centre"), 2);
   s.centre_lat = centre[0];
   s.centre_lon = centre[1];
@@ -104,8 +104,8 @@ int print_box(const std::map<std::string, std::string>& o) {
 }
 
 int make(const std::map<std::string, std::string>& o) {
-  const MapSpec spec = spec_from(o);
-  if (spec.name.empty()) throw std::runtime_error("missing --name");
+  const MapRecipe recipe = spec_from(o);
+  if (recipe.name.empty()) throw std::runtime_error("missing --name");
   MapSources sources;
   sources.shores = segments(o, "shores");
   sources.rivers = segments(o, "rivers");
@@ -116,17 +116,17 @@ int make(const std::map<std::string, std::string>& o) {
     if (t.skipped_lines) std::cerr << o.at("places") << ": " << t.skipped_lines << " lines skipped\n";
     sources.places = std::move(t.places);
   }
-  const BuiltMap m = build_map(spec, sources);
+  const BuiltMap m = build_map(recipe, sources);
   const auto saved = zorv::maps::write_map_file(need(o, "out"), m.header, m.view(),
                                                 zorv::maps::PointFormat::Compressed);
   if (saved.error) throw std::runtime_error("cannot write " + need(o, "out") + ": " +
                                             saved.error.message());
   if (saved.written != zorv::maps::PointFormat::Compressed)
     throw std::runtime_error("points out of the compressed range");
-  std::cerr << spec.name << ": " << m.record_count() << " records, " << m.label_count()
+  std::cerr << recipe.name << ": " << m.record_count() << " records, " << m.label_count()
             << " labels, " << m.header.ppd << " dots per degree, thinned to "
             << m.tolerance << " dots\n";
-  std::cout << map_list_entry(spec) << "\r\n";
+  std::cout << map_list_entry(recipe) << "\r\n";
   return 0;
 }
 

@@ -10,8 +10,8 @@
 namespace zorv::mkmap {
 namespace {
 
-MapSpec annapolis_spec() {
-  MapSpec s;
+MapRecipe annapolis_spec() {
+  MapRecipe s;
   s.name = "TEST.MAP";
   s.comment = "Test map";
   s.centre_lat = 38.98;
@@ -36,8 +36,8 @@ MapSources sources() {
 }
 
 TEST(BuildMap, FitsTheStationAndReadsBackAsWritten) {
-  const MapSpec spec = annapolis_spec();
-  const BuiltMap m = build_map(spec, sources());
+  const MapRecipe recipe = annapolis_spec();
+  const BuiltMap m = build_map(recipe, sources());
   EXPECT_LE(m.record_count(), maps::kZorvMaxRecords);
   EXPECT_GT(m.tolerance, 0.5);  // 20000 shore points had to be thinned
   EXPECT_EQ(m.points.back(), (maps::MapPoint{0, -1}));
@@ -62,7 +62,7 @@ TEST(BuildMap, FitsTheStationAndReadsBackAsWritten) {
   EXPECT_EQ(tables.point[tables.point_count].x, 0);
 
   // The header places the origin at the north-west corner of the view at the map's range.
-  const MapBox box = box_for_view(spec.centre_lat, spec.centre_lon, spec.range);
+  const MapBox box = box_for_view(recipe.centre_lat, recipe.centre_lon, recipe.range);
   EXPECT_NEAR(header.origin_lat, box.north, 1e-4);
   EXPECT_NEAR(header.origin_lon, box.west, 1e-4);
   EXPECT_FLOAT_EQ(header.center_lat, 38.98f);
@@ -92,13 +92,13 @@ TEST(BuildMap, FitsTheStationAndReadsBackAsWritten) {
 }
 
 TEST(BuildMap, TheLimitBoxCutsTheDataBox) {
-  MapSpec spec = annapolis_spec();
-  spec.range = 3000;
-  spec.limit = MapBox{40, 38, 78, 75};
-  const MapBox b = data_box(spec);
+  MapRecipe recipe = annapolis_spec();
+  recipe.range = 3000;
+  recipe.limit = MapBox{40, 38, 78, 75};
+  const MapBox b = data_box(recipe);
   EXPECT_DOUBLE_EQ(b.north, 40);
   EXPECT_DOUBLE_EQ(b.east, 75);
-  const BuiltMap m = build_map(spec, {});
+  const BuiltMap m = build_map(recipe, {});
   EXPECT_FLOAT_EQ(m.header.ppd, 899);  // 1799 / 2 degrees high
   EXPECT_EQ(m.record_count(), 1);       // only the end record
 }
