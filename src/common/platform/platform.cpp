@@ -152,28 +152,6 @@ void Platform::wait(double seconds) {
   run_script();
 }
 
-void Platform::sleep(double seconds) {
-  double until = clock_->now() + std::max(0.0, seconds);
-  for (;;) {
-    if (deadline_ > 0 && monotonic() >= deadline_) throw RunTimeOver{};
-    display_->present(screen);
-    display_->pump(keyboard, mouse);
-    double left = until - clock_->now();
-    if (left <= 0) return;
-    if (clock_->manual()) {
-      clock_->advance(left);
-      continue;
-    }
-    WaitSet w{{}, left};
-    if (deadline_ > 0) w.due_in(deadline_ - monotonic());
-    w.add_fd(display_->wait_fd());
-    w.due_in(display_->max_sleep());
-    std::vector<pollfd> fds;
-    for (int fd : w.fds) fds.push_back({fd, POLLIN, 0});
-    poll(fds.data(), fds.size(), static_cast<int>(std::min(std::ceil(w.timeout * 1000), 3600e3)));
-  }
-}
-
 void Platform::finish() {
   if (!snapshot_.empty()) write_png(screen, snapshot_);
 }

@@ -77,9 +77,6 @@ class Platform {
   // given number of seconds. Script steps run here, one key at a time once the keyboard is
   // empty, so each key is typed when the program has finished with the one before.
   void wait(double seconds);
-  // Shows the picture and sleeps the whole time whatever arrives: keys stay queued and the
-  // script waits, so that what is typed meanwhile goes to whatever reads keys next.
-  void sleep(double seconds);
   void set_script(std::vector<ScriptStep> steps) { script_.assign(steps.begin(), steps.end()); }
   bool script_done() const { return script_.empty(); }
 

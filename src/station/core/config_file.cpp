@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <optional>
 #include <variant>
 
+#include "common/platform/files.hpp"
 #include "common/text/basic.hpp"
+#include "station/core/zorv.hpp"
+#include "station/tables/prompt.hpp"
+#include "station/tables/status_lines.hpp"
 
 namespace zorv {
 
@@ -63,8 +67,8 @@ const std::vector<ItemLine>& item_lines() {
   return kLines;
 }
 
-constexpr int kMapListLine = 3, kBeaconLine = 8, kPathLine = 9, kSavedPathsLine = 32,
-              kAltPathsLine = 44, kViewsLine = 48;
+constexpr int kBeaconLine = 8, kPathLine = 9, kSavedPathsLine = 32, kAltPathsLine = 44,
+              kViewsLine = 48;
 constexpr int kSavedViews[] = {3, 5, 7, 9};
 constexpr std::string_view kBeaconText = ", Maximum seconds between packets";
 
@@ -149,7 +153,7 @@ std::vector<std::string> config_lines(const Settings& s, const OwnRecords& own) 
   std::vector<std::string> lines(kConfigLines + 1);  // numbered from 1
   lines[1] = one_line(own.station.trimmed());
   lines[2] = one_line(own.status.trimmed());
-  lines[kMapListLine] = one_line(s.MapListName);
+  lines[3] = one_line(s.MapListName);
   for (const ItemLine& l : item_lines()) {
     std::vector<std::string> items;
     for (const Item& i : l.items) items.push_back(write_item(s, i));
@@ -169,44 +173,114 @@ std::vector<std::string> config_lines(const Settings& s, const OwnRecords& own) 
   return lines;
 }
 
-void apply_config_lines(std::span<const std::string> lines, ItemSplitter split,
-                        std::string_view record_stamp, Settings& s, OwnRecords& own) {
-  auto has = [&](int n) { return n >= 1 && static_cast<std::size_t>(n) <= lines.size(); };
-  auto line = [&](int n) -> const std::string& { return lines[static_cast<std::size_t>(n) - 1]; };
-  auto items = [&](int n) { return has(n) ? split(line(n)) : std::vector<std::string>{}; };
+namespace {
 
-  if (has(1)) {
-    own.station = line(1);
-    own.station.set(11, record_stamp.substr(0, 6));
-    s.MyCall = own.station.col(1, 9);
+// The reads of one configuration file: each is guarded, and a read that fails (or finds the
+// file ended) leaves its setting as it was.
+class ConfigReader {
+ public:
+  ConfigReader(Zorv& z, std::optional<platform::InputFile>& in) : z_(z), in_(in) {}
+
+  std::optional<std::string> line() {
+    return read([](platform::InputFile& f) { return f.read_line(); });
   }
-  if (has(2)) own.status = line(2);
-  if (auto i = items(kMapListLine); !i.empty()) {
-    s.MapListName = i[0].starts_with("MAPLIST") ? i[0] : "MAPLIST.USA";
+  std::optional<std::string> item() {
+    return read([](platform::InputFile& f) { return f.read_item(); });
   }
+
+ private:
+  template <class Read>
+  std::optional<std::string> read(Read r) {
+    std::optional<std::string> got;
+    // The handler may have closed the file on an earlier failure.
+    if (in_ && !in_->eof()) guarded(z_, [&] { got = r(*in_); });
+    return got;
+  }
+
+  Zorv& z_;
+  std::optional<platform::InputFile>& in_;
+};
+
+void read_config(Zorv& z, ConfigReader& in) {
+  Settings& s = z.settings;
+  if (auto l = in.line()) {
+    z.own.station = *l;
+    z.own.station.set(11, z.stamps.record.substr(0, 6));
+    s.MyCall = z.own.station.col(1, 9);
+  }
+  if (auto l = in.line()) z.own.status = *l;
+  if (auto i = in.item()) s.MapListName = i->starts_with("MAPLIST") ? *i : "MAPLIST.USA";
   float detected_rows = s.TextRows;
   for (const ItemLine& l : item_lines()) {
-    std::vector<std::string> got = items(l.line);
-    for (std::size_t k = 0; k < l.items.size() && k < got.size(); ++k) read_item(s, l.items[k], got[k]);
+    if (l.line == kPathLine + 1) {
+      // Line 8 (a number and a text that is dropped) and line 9 (the path) come first.
+      if (auto i = in.item()) read_float(*i, s.MaxBeaconInterval);
+      in.item();
+      if (auto p = in.line()) s.UnprotoPath = *p;
+    }
+    for (const Item& item : l.items) {
+      if (auto i = in.item()) read_item(s, item, *i);
+    }
   }
-  if (s.TextRows != 25 && !(s.TextRows == 43 && detected_rows == 43)) s.TextRows = detected_rows;
-  if (auto i = items(kBeaconLine); !i.empty()) read_float(i[0], s.MaxBeaconInterval);
   if (s.MaxBeaconInterval < 600) s.MaxBeaconInterval = 1200;
-  if (has(kPathLine)) s.UnprotoPath = line(kPathLine);
+  // The screen decides whether 43 rows can be shown.
+  if (s.TextRows != 25 && !(s.TextRows == 43 && detected_rows == 43)) s.TextRows = detected_rows;
   for (int i = 1; i <= 12; ++i) {
-    if (has(kSavedPathsLine + i - 1)) s.SavedPaths[i] = line(kSavedPathsLine + i - 1);
+    if (auto p = in.line()) s.SavedPaths[i] = *p;
   }
   for (int i = 0; i <= 3; ++i) {
-    std::vector<std::string> got = items(kAltPathsLine + i);
-    if (got.size() > 0) s.AltPaths[i] = got[0];
-    if (got.size() > 1) read_float(got[1], s.AltPathPercent[i]);
+    if (auto t = in.item()) s.AltPaths[i] = *t;
+    if (auto p = in.item()) read_float(*p, s.AltPathPercent[i]);
   }
-  for (int i = 0; i < 4; ++i) {
-    std::vector<std::string> got = items(kViewsLine + i);
-    SavedView& v = s.SavedViews[kSavedViews[i]];
-    float* fields[] = {&v.lat, &v.lon, &v.range};
-    for (std::size_t k = 0; k < 3 && k < got.size(); ++k) read_float(got[k], *fields[k]);
+  for (int v : kSavedViews) {
+    for (float* f : {&s.SavedViews[v].lat, &s.SavedViews[v].lon, &s.SavedViews[v].range}) {
+      if (auto i = in.item()) read_float(*i, *f);
+    }
   }
+}
+
+}  // namespace
+
+bool read_configuration(Zorv& z) {
+  z.errors.file_name = z.config.name;
+  std::optional<platform::InputFile> in;
+  guarded(z, [&] { in.emplace(z.files.open_input(z.config.name)); });
+  if (!in) return false;
+  ChannelUse channel(z.errors, 3, [&] { in.reset(); });
+  ConfigReader reader(z, in);
+  read_config(z, reader);
+  return true;
+}
+
+void write_configuration(Zorv& z) {
+  if (z.errors.error_state != 0) return;
+  int b = bottom_row(z);
+  second_line_message(
+      z, " You may specify a 3 char extension to your CFIG filename so that when you", 14);
+  bottom_message(
+      z, " invoke ZORV from DOS, you can use a /XXX switch to choose your CFIG file.", 14);
+  row_box(z, b - 1, b, 14);
+  std::string ext =
+      prompt(z, "Enter an alternate CFIGfile extension (ie, GPS,WX,HF,MOB, etc) (ZOR)").text;
+  if (ext.starts_with("/")) ext.erase(0, 1);
+  if (ext.empty()) ext = "ZOR";
+  std::string& name = z.config.name;
+  name = text::left(name, text::instr(name, ".")) + text::pad(ext, 3);
+  prompt_show(z, " Saving Config to " + name + "...");
+
+  z.errors.file_name = name;
+  std::optional<platform::OutputFile> out;
+  guarded(z, [&] { out.emplace(z.files.open_output(name)); });
+  if (out) {
+    // Dropping the file unfinished leaves the old configuration as it was.
+    ChannelUse channel(z.errors, 4, [&] { out.reset(); });
+    for (const std::string& line : config_lines(z.settings, z.own)) {
+      if (out) guarded(z, [&] { out->write_line(line); });
+    }
+    if (out) guarded(z, [&] { out->close(); });
+  }
+  z.config.saved_view = {z.settings.ViewLat, z.settings.ViewLon, z.settings.ViewRange};
+  draw_status_lines(z);
 }
 
 }  // namespace zorv

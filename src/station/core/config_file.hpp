@@ -3,7 +3,6 @@
 // others are comma-separated items with texts in double quotes.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,19 +27,11 @@ std::string config_file_name(std::string_view extension);
 // The 51 lines of the configuration, without line ends.
 std::vector<std::string> config_lines(const Settings& s, const OwnRecords& own);
 
-// Splits one line into its items: a quoted text ends at its closing quote (the quotes are
-// dropped), an unquoted item at the next comma or the line end (blanks around it dropped).
-using ItemSplitter = std::vector<std::string> (*)(std::string_view line);
-
-// Takes the settings and the own records from the lines of a configuration file. Lines or
-// items that are missing, and numbers that hold no digits, leave what was there; a damaged
-// file thus gives the values it holds and the defaults for the rest. `record_stamp` goes into
-// the own station record's heard time; `TextRows` never exceeds what the screen showed.
-void apply_config_lines(std::span<const std::string> lines, ItemSplitter items,
-                        std::string_view record_stamp, Settings& s, OwnRecords& own);
-
 // Reads the configuration file named in z.config; false when it could not be opened (the
-// error handler has said so and the settings are the defaults).
+// error handler has said so and the settings are the defaults). Reads that fail or find the
+// file ended, and numbers that hold no digits, leave the setting as it was: a damaged file
+// gives the values it holds and the defaults for the rest. `TextRows` never exceeds what the
+// screen showed.
 bool read_configuration(Zorv& z);
 // SETUP "SAVE": asks for the extension and writes the file (nothing while an error is set).
 void write_configuration(Zorv& z);

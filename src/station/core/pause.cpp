@@ -12,7 +12,7 @@ void pause(Zorv& z, double seconds) {
     if (now < start) start = now;  // past midnight: the count starts again
     double left = seconds - (now - start);
     if (left <= 0) return;
-    z.platform.sleep(left);
+    z.platform.wait_io(left);
   }
 }
 

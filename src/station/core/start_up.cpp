@@ -23,7 +23,16 @@ void refused_unless(bool done) {
   if (!done) throw platform::BasicError{err::kIllegalCall};
 }
 
-// The best graphics mode the adapter gives, 43 text rows and a second page if it has them.
+// The map cursor: a small yellow circle, captured from the top-left corner.
+void make_map_cursor(Zorv& z) {
+  platform::Screen& s = z.platform.screen;
+  s.circle(4, 3, 4, 14);
+  z.display.cursor_image = s.get(0, 0, 8, 6);
+  s.line(0, 0, 8, 6, 0, platform::LineShape::FilledBox);
+}
+
+}  // namespace
+
 void probe_screen(Zorv& z) {
   platform::Screen& s = z.platform.screen;
   ErrorState& e = z.errors;
@@ -52,16 +61,6 @@ void probe_screen(Zorv& z) {
   s.set_pages(0, 0);
   e.handler = ErrorHandler::General;
 }
-
-// The map cursor: a small yellow circle, captured from the top-left corner.
-void make_map_cursor(Zorv& z) {
-  platform::Screen& s = z.platform.screen;
-  s.circle(4, 3, 4, 14);
-  z.display.cursor_image = s.get(0, 0, 8, 6);
-  s.line(0, 0, 8, 6, 0, platform::LineShape::FilledBox);
-}
-
-}  // namespace
 
 void start_up(Zorv& z, const StartOptions& options) {
   platform::Screen& s = z.platform.screen;

@@ -26,6 +26,10 @@ struct DisplaySetup {
   platform::PixelBlock cursor_image;  // the map cursor
 };
 
+// The best graphics mode the screen gives (640x350 in 16 colours, else 640x200 in 16, else
+// in two), whether it shows 43 text rows and a second page, and whether there is a mouse.
+void probe_screen(Zorv& z);
+
 // The start-up sequence up to the main loop.
 void start_up(Zorv& z, const StartOptions& options);
 
