@@ -192,9 +192,8 @@ void Screen::circle(int x, int y, double r, int c, double start, double end, dou
     if (!arc) return true;
     double a = std::atan2(-dy * (rx > 0 && ry > 0 ? rx / ry : 1), dx);
     if (a < 0) a += 2 * kPi;
-    auto within = [&](double lo, double hi) { return a >= lo - tol && a <= hi + tol; };
-    return start <= end ? within(start, end)
-                        : within(start, 2 * kPi) || within(-tol, end) || a >= 2 * kPi - tol;
+    if (start <= end) return a >= start - tol && a <= end + tol;
+    return a >= start - tol || a <= end + tol;  // the arc runs through angle 0
   };
   // Every pixel whose centre lies nearest the ellipse, walked one quadrant at a time along
   // the axis that changes fastest, mirrored to the four quadrants.
