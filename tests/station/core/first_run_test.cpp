@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "test_station.hpp"
@@ -18,7 +17,7 @@ using testing::TestStation;
 // Runs the questions on answers given one per element ("" is Enter alone) and returns the
 // question each answer was given to, as row B-2 showed it.
 std::vector<std::string> answer(TestStation& st, const std::vector<std::string>& answers) {
-  fs::path dir = fs::temp_directory_path() / ("zorv_first_run_" + std::to_string(::getpid()));
+  fs::path dir = st.dir / "questions";
   fs::create_directories(dir);
   std::string script;
   for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -33,7 +32,6 @@ std::vector<std::string> answer(TestStation& st, const std::vector<std::string>&
     for (int r = 1; r <= st.bottom() - 2 && std::getline(f, row);) ++r;
     asked.push_back(row.substr(0, row.rfind("? ")));
   }
-  fs::remove_all(dir);
   return asked;
 }
 
