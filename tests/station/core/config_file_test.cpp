@@ -148,8 +148,9 @@ TEST(ConfigFile, ADamagedFileGivesWhatItHoldsAndTheDefaultsForTheRest) {
          EXPECT_EQ(s.HfAlias, "1234");
          EXPECT_EQ(s.ViewLat, 39.5f);
        }},
-      {"garbage", std::string("\x01\x02\"\"\",,,\r\n\xff\xfe garbage\r\n,,,,\"\r\n", 24) +
-                      std::string(5000, 'x') + "\x1a after the end",
+      {"garbage",
+       std::string("\x01\x02\"\"\",,,\r\n\xff\xfe garbage\r\n,,,,\"\r\n", 24) +
+           std::string(5000, 'x') + "\x1a after the end",
        [](const Settings& s, const Settings& d) {
          EXPECT_EQ(s.MaxBeaconInterval, d.MaxBeaconInterval);
          EXPECT_EQ(s.SavedViews[9].range, d.SavedViews[9].range);
