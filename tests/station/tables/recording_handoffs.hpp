@@ -11,6 +11,7 @@
 #include "common/text/record.hpp"
 #include "station/core/zorv.hpp"
 #include "station/tables/station_tables_handoffs.hpp"
+#include "test_station.hpp"
 
 namespace zorv::testing {
 
@@ -35,9 +36,7 @@ struct Handoffs {
 Handoffs& handoffs();
 
 // A station on the test platform with an own station and a fresh hand-off record.
-struct Station {
-  std::unique_ptr<platform::Platform> platform = platform::Platform::for_tests();
-  Zorv z{*platform};
+struct Station : TestStation {
   Station();
   StationTables& t() { return z.tables; }
 };
