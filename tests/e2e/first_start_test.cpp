@@ -1,50 +1,24 @@
 // The real zorv program started headless in an empty station directory.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "zorv_run.hpp"
+
 namespace {
 
+using zorv::e2e::kQuitSavingNothing;
+using zorv::e2e::ZorvRun;
 namespace fs = std::filesystem;
-
-struct ZorvRun {
-  fs::path home;
-  ZorvRun() {
-    std::string t = (fs::temp_directory_path() / "zorv_e2e_XXXXXX").string();
-    if (!mkdtemp(t.data())) throw std::runtime_error("mkdtemp");
-    home = t;
-  }
-  ~ZorvRun() { fs::remove_all(home); }
-
-  // Runs zorv on a key script with the given arguments; returns its exit status.
-  int zorv(const std::string& keys, const std::string& args) {
-    std::ofstream(home / "keys.txt") << keys;
-    std::string cmd = std::string(ZORV_PROGRAM) + " --headless --max-seconds 20 --home '" +
-                      (home / "station").string() + "' --keys '" + (home / "keys.txt").string() +
-                      "' " + args + " >'" + (home / "out.txt").string() + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string file(const std::string& name) {
-    std::ifstream f(home / "station" / name, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-};
 
 TEST(FirstStart, QuestionsThenSaveWithAltSS) {
   ZorvRun r;
   std::string answers = "k3abc{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}-5{Enter}{Enter}";
-  ASSERT_EQ(r.zorv(answers + "{Alt-S}Shf{Enter}Q",
+  ASSERT_EQ(r.zorv(answers + "{Alt-S}Shf{Enter}" + kQuitSavingNothing,
                    "--snapshot '" + (r.home / "first.png").string() + "'"),
             0)
       << r.file("../out.txt");
@@ -59,7 +33,7 @@ TEST(FirstStart, QuestionsThenSaveWithAltSS) {
   }
 
   // Started again with the switch, the station reads that file and asks nothing.
-  ASSERT_EQ(r.zorv("Q", "/hf"), 0);
+  ASSERT_EQ(r.zorv(kQuitSavingNothing, "/hf"), 0);
   EXPECT_EQ(r.file("CFIG785.HF"), config) << "the file is only written when saved";
   EXPECT_FALSE(fs::exists(r.home / "station" / "CFIG785.ZOR"));
 }
@@ -67,7 +41,8 @@ TEST(FirstStart, QuestionsThenSaveWithAltSS) {
 TEST(FirstStart, APortConflictBeepsTwiceAndThePauseSurvivesMidnight) {
   ZorvRun r;
   fs::path log = r.home / "sounds.txt";
-  std::string answers = "n0call{Enter}3{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}Q";
+  std::string answers = "n0call{Enter}3{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}" +
+                        std::string(kQuitSavingNothing);
   ASSERT_EQ(r.zorv(answers, "--clock '2026-01-12 23:59:58' --sound-log '" + log.string() + "'"), 0);
   std::ifstream f(log);
   std::vector<std::pair<double, std::string>> tones;

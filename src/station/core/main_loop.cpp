@@ -1,8 +1,11 @@
 #include "station/core/main_loop.hpp"
 
 #include "common/platform/keyboard.hpp"
+#include "common/text/basic.hpp"
 #include "station/core/setup_menu.hpp"
 #include "station/core/zorv.hpp"
+#include "station/files/file_menu.hpp"
+#include "station/files/quit.hpp"
 #include "station/tables/prompt.hpp"
 
 namespace zorv {
@@ -11,8 +14,10 @@ namespace {
 
 // One key; false when it ends the station.
 bool dispatch(Zorv& z, const std::string& key) {
-  if (key == "Q" || key == "q") return false;
-  if (key == platform::extended_key(platform::scan::alt_letter('S'))) setup_menu(z);
+  const std::string k = key.size() == 1 ? text::ucase(key) : key;  // not the scan codes
+  if (k == "Q") return !quit_command(z);
+  if (k == "F") file_menu(z);
+  if (k == platform::extended_key(platform::scan::alt_letter('S'))) setup_menu(z);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "common/text/basic.hpp"
 #include "station/core/first_run.hpp"
 #include "station/core/zorv.hpp"
+#include "station/files/backup_file.hpp"
 #include "station/tables/status_lines.hpp"
 
 namespace zorv {
@@ -99,6 +100,7 @@ void start_up(Zorv& z, const StartOptions& options) {
   } else {
     draw_status_lines(z);
   }
+  if (z.start.reload_backup) reload_at_start(z);
 }
 
 }  // namespace zorv

@@ -13,6 +13,8 @@
 #include "station/core/settings.hpp"
 #include "station/core/start_up.hpp"
 #include "station/core/time_stamp.hpp"
+#include "station/decode/message_queues.hpp"
+#include "station/files/backup_file.hpp"
 #include "station/serial/gps_state.hpp"
 #include "station/tables/screen_frame.hpp"
 #include "station/tables/station_tables.hpp"
@@ -36,6 +38,8 @@ struct Zorv {
   StationTables tables;  // index 0 of the station and status tables is the station itself
   TransmitSchedule transmit;
   GpsState gps;
+  MessageQueues messages;
+  BackupState backup;
 };
 
 }  // namespace zorv

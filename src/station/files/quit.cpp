@@ -1,0 +1,77 @@
+#include "station/files/quit.hpp"
+
+#include <string>
+
+#include "common/platform/shell.hpp"
+#include "common/text/basic.hpp"
+#include "station/core/start_up.hpp"
+#include "station/core/zorv.hpp"
+#include "station/files/backup_file.hpp"
+#include "station/files/file_handoffs.hpp"
+#include "station/tables/prompt.hpp"
+#include "station/tables/status_lines.hpp"
+
+namespace zorv {
+
+namespace {
+
+constexpr const char* kRestoreFile = "SYSTEM\\RESTORE.TNC";
+
+constexpr const char* kQuitText[] = {
+    "",
+    " All current data will be saved in BACKUP.BK for re-Load using the FILE-LOAD",
+    " command.  To also save a Track History and Beacon log, you must give a name",
+    " other than BACKUP or do a FILE-SAVE before you Quit, so that unique BK, LOG",
+    " and HST files are saved.   Default filenames include  date/time as follows:",
+    "",
+    "       BKddhhmm.BK,      BLddhhmm.LOG     and     TKddhhmm.HST",
+};
+constexpr std::string_view kQuitChoice = " Hit RETURN to go back to program.  Hit Q to quit..";
+
+void quit_screen(Zorv& z) {
+  platform::Screen& s = z.platform.screen;
+  s.cls();
+  // Shown on the cleared screen, so that it stays in sight while the operator decides.
+  if (!z.files.exists(kRestoreFile)) {
+    s.locate(bottom_row(z) - 4, 2);
+    s.print(std::string("File ") + kRestoreFile + " not found!...");
+  }
+  s.locate(1, 1);
+  for (const char* line : kQuitText) s.print_line(line);
+  const int row = static_cast<int>(text::round_even(0.4 * bottom_row(z)));
+  const int h = s.cell_height();
+  s.locate(row, 1);
+  s.print(kQuitChoice);
+  s.line(0, (row - 1) * h, static_cast<int>(kQuitChoice.size()) * 8, row * h - 1, 10,
+         platform::LineShape::Box);
+}
+
+}  // namespace
+
+bool quit_command(Zorv& z) {
+  quit_screen(z);
+  if (text::ucase(wait_key(z)) != "Q") {
+    resume_message(z);
+    return false;
+  }
+  restore_tnc_at_quit(z);
+  save_dialogue(z, "BACKUP.BK");
+  return true;
+}
+
+void dos_shell(Zorv& z) {
+  platform::Screen& s = z.platform.screen;
+  s.cls();
+  s.set_text_rows(25);
+  s.locate(25, 1);
+  s.print("To return to ZORV, be sure you are in ZORV directory and type EXIT...");
+  const std::string trouble = platform::run_shell(z.platform, z.files);
+  guarded(z, [&] { select_screen_mode(z, z.display.mode); });
+  if (z.display.mode == platform::ScreenMode::Ega350) s.palette(6, 6);
+  s.set_text_rows(25);
+  redraw_frame(z);
+  mark_map_for_redraw(z);
+  if (!trouble.empty()) bottom_message(z, trouble, 12);
+}
+
+}  // namespace zorv
