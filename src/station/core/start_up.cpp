@@ -85,6 +85,7 @@ void start_up(Zorv& z, const StartOptions& options) {
   }
   z.config.saved_view = {z.settings.ViewLat, z.settings.ViewLon, z.settings.ViewRange};
   if (z.settings.ViewLat == 0 && z.settings.ViewLon == 0) z.start.view_unset = true;
+  if (z.start.reload_backup) reload_at_start(z);
 
   if (z.settings.GpsPresent != kOff || z.settings.SpmMode != kOff) {
     z.tables.Stations[0].set(26, "0000.00N/00000.00", 17);  // the GPS supplies the position
@@ -100,7 +101,6 @@ void start_up(Zorv& z, const StartOptions& options) {
   } else {
     draw_status_lines(z);
   }
-  if (z.start.reload_backup) reload_at_start(z);
 }
 
 }  // namespace zorv

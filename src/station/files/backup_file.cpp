@@ -29,14 +29,10 @@ constexpr int kReloadHourSlots = 22;    // hour slots in use after a reload at m
 constexpr double kRowEnd = 990;         // a number from here on ends an "h" line
 constexpr std::size_t kNameField = 10;  // the name field of an "h" line
 
-std::string number(float v) {
-  return print_form(v);
-}
-
 // The hourly counts of one status entry (0: the hour labels) over slots 1..slots.
 std::string hour_numbers(const StationTables& t, int entry, int slots) {
   std::string s;
-  for (int slot = 1; slot <= slots; ++slot) s += number(t.HourCounts[slot][entry]);
+  for (int slot = 1; slot <= slots; ++slot) s += print_form(t.HourCounts[slot][entry]);
   return s + ", 999";
 }
 
@@ -179,7 +175,7 @@ void backup_lines(const Zorv& z, const std::function<void(std::string_view)>& li
   auto records = [&](const char* tag, const auto& recs, int first, int count) {
     for (int i = first; i <= count; ++i) line(tag + recs[i].trimmed());
   };
-  line("c," + number(s.ViewLat) + "," + number(s.ViewLon) + "," + number(s.ViewRange));
+  line("c," + print_form(s.ViewLat) + "," + print_form(s.ViewLon) + "," + print_form(s.ViewRange));
   const int statuses = std::clamp(t.StatusCount, 0, kMaxEntries);
   records("l,", t.Statuses, 0, statuses);
   records("s,", m.Outgoing, 1, std::clamp(m.OutgoingCount, 0, kMaxOutgoing));

@@ -66,9 +66,8 @@ void dos_shell(Zorv& z) {
   s.locate(25, 1);
   s.print("To return to ZORV, be sure you are in ZORV directory and type EXIT...");
   const std::string trouble = platform::run_shell(z.platform, z.files);
-  guarded(z, [&] { select_screen_mode(z, z.display.mode); });
+  guarded(z, [&] { select_screen_mode(z, z.display.mode); });  // with 25 text rows
   if (z.display.mode == platform::ScreenMode::Ega350) s.palette(6, 6);
-  s.set_text_rows(25);
   redraw_frame(z);
   mark_map_for_redraw(z);
   if (!trouble.empty()) bottom_message(z, trouble, 12);
