@@ -34,10 +34,10 @@ class GlyphPen {
 
   // Fills the region around (x + dx, y + dy) that the border colour closes, in colour c
   // (the symbol's colour when -1); the pen moves to that point. A region that is not closed
-  // near the symbol is left alone: a fill never runs out over the map.
+  // within 12 pixels of the centre is left alone: a fill never runs out over the map.
   void fill(int dx = 0, int dy = -1, int c = -1, int border = -1) const;
-  // The same fill from the point one pixel above the centre, turned like the outline.
-  void fill_turned() const;
+  // A fill in the symbol's colour from (x + dx, y + dy) turned like the outline.
+  void fill_turned(int dx = 0, int dy = -1) const;
 
   void ring(int dx, int dy, double r, int c = -1) const;
   void disc(int dx, int dy, double r, int c = -1) const;
@@ -45,6 +45,9 @@ class GlyphPen {
   void dot(int dx, int dy) const;
 
  private:
+  // The same, for a region that must close closer than `reach` to (x + cx, y + cy).
+  void fill_within(int dx, int dy, int c, int border, int cx, int cy, int reach) const;
+
   std::string prefix_;  // "c" + colour
 };
 

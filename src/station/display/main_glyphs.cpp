@@ -106,8 +106,8 @@ constexpr GlyphRow kRows[] = {
          p.ink_at(0, 0, "g2hg2fr4e5u2h2g2fg2");
        } else {  // cash: a dollar sign on a green plate
          p.paint_at(0, 0, 2, "bd5l7u10r14d10l7bu5");
-         p.fill(0, 0, 2, 2);
-         p.ink("d5u10br3bd2hl4g2f2r4f2g2l4h");
+         p.fill(0, -1, 2, 2);
+         p.ink_at(0, 0, "d5u10br3bd2hl4g2f2r4f2g2l4h");
        }
      }},
     // --- Houses, antennas and weather.
@@ -326,10 +326,12 @@ constexpr GlyphRow kRows[] = {
      [](const GlyphPen& p) {
        if (p.alternate) {  // aircraft crash
          p.ink_at(0, 0, "e5u2e2f3g6l4h5l2d2f4r12l18r8u4c15e2h3e4h3");
-         p.fill();
-       } else {  // small aircraft
+         p.fill(5, -3);   // the tail fin
+         p.fill(-4, -2);  // the wing on the ground
+       } else {           // small aircraft
          p.turned("bgd5l2dr6ul2u5r6uh2l4u3hgd3l4g2dr6");
          p.fill_turned();
+         p.fill_turned(0, 3);  // the tail, which the pen pixel cuts off
        }
      }},
     {'^',

@@ -23,7 +23,7 @@ void show_symbol_chart(platform::Screen& screen, SymbolChart& chart) {
   int x = 12, row = 0, text_row = 0;
   for (int code = 32; code <= 125; ++code) {
     const char k = static_cast<char>(code);
-    const int y = static_cast<int>(std::lround(vf * (13 + 28 * row)));
+    const int y = static_cast<int>(std::lround(vf * (10 + 28 * row)));
     const char right = kOverlayShapes.find(k) == std::string_view::npos ? '\\' : '3';
     draw_symbol(screen, std::string{'/', k}, 0, x + off, y + off, 14);
     draw_symbol(screen, std::string{right, k}, 0, x + 20 + off, y + off, 14);

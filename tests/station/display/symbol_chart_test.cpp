@@ -20,7 +20,7 @@ struct Place {
 Place place_of(int code, double vf = 1) {
   int i = code - 32;
   int x = 12 + 72 * (i % 9), row = i / 9;
-  return {x, static_cast<int>(std::lround(vf * (13 + 28 * row))), 2 * row + 2, (x + 10) / 8 + 1};
+  return {x, static_cast<int>(std::lround(vf * (10 + 28 * row))), 2 * row + 2, (x + 10) / 8 + 1};
 }
 
 TEST(SymbolChart, ShowsEveryCodeUnderItsTwoGlyphs) {

@@ -185,6 +185,27 @@ TEST(EveryGlyph, StaysInsideItsBoxOverAMap) {
   }
 }
 
+TEST(EveryGlyph, FillsStayInsideTheirOwnOutlineAmongNeighbours) {
+  // Stations packed close together in one colour: a fill must not take in the space that
+  // the neighbours close off, so the cluster is no more than its symbols drawn one by one.
+  for (const std::string& sym : every_symbol()) {
+    Screen cluster;
+    Pixels alone;
+    for (int i = 0; i < 9; ++i) {
+      int x = kX + 11 * (i % 3 - 1), y = kY + 9 * (i / 3 - 1);
+      draw_symbol(cluster, sym, 0, x, y, 14);
+      Screen one;
+      draw_symbol(one, sym, 0, x, y, 14);
+      for (auto p : pixels_of(one, -1, 50)) alone.insert(p);
+    }
+    Pixels extra;
+    for (auto p : pixels_of(cluster, -1, 50)) {
+      if (!alone.count(p)) extra.insert(p);
+    }
+    EXPECT_TRUE(extra.empty()) << sym << ": " << extra.size() << " pixels between the symbols";
+  }
+}
+
 TEST(EveryGlyph, DoesNotDependOnWhatWasDrawnBefore) {
   // The stroke interpreter keeps its colour and turn between strings; no glyph relies on them.
   Screen shared;

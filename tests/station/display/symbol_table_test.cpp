@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -87,6 +89,15 @@ TEST(SymbolTableFile, TheShippedFileNamesDistinctDrawableSymbols) {
   EXPECT_EQ(symbols.size(), static_cast<std::size_t>(t.count));
   EXPECT_EQ(names.size(), static_cast<std::size_t>(t.count));
   EXPECT_TRUE(symbols.count("/,")) << "the quoted item";
+  // A DOS text file: every line ends in CR LF.
+  std::ifstream raw(std::filesystem::path(ZORV_SHARE_DIR) / "SYSTEM" / "Symbols.sys",
+                    std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1)) {
+    ASSERT_EQ(text[i - 1], '\r') << "line ending at byte " << i;
+  }
 }
 
 }  // namespace
