@@ -574,7 +574,7 @@ constexpr GlyphRow kRows[] = {
        p.ring(0, -6, 1.5);
        p.ink_at(-8, 5, "efefefefefefefef");
      }},
-    // --- Codes that the original list has no row for.
+    // --- The remaining codes, tested last.
     {'"',
      [](const GlyphPen& p) {  // raindrops
        for (auto [dx, dy] : {std::pair{-5, -2}, {5, -2}, {0, 3}}) {
