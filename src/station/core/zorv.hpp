@@ -5,6 +5,7 @@
 
 #include "common/platform/platform.hpp"
 #include "station/core/settings.hpp"
+#include "station/decode/intake_state.hpp"
 #include "station/tables/station_tables.hpp"
 
 namespace zorv {
@@ -15,6 +16,7 @@ struct Zorv {
   platform::Platform& platform;
   Settings settings;
   StationTables tables;
+  IntakeState intake;
 };
 
 }  // namespace zorv

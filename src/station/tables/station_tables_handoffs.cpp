@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "station/core/zorv.hpp"
+#include "station/decode/grid_square.hpp"
 
 namespace zorv {
 
@@ -40,8 +41,12 @@ void show_hook_circle(Zorv&, int, int) {}
 void show_station_detail(Zorv&, int) {}
 void show_hook_lines(Zorv&, std::string_view, std::string_view) {}
 void show_weather_text(Zorv&, int) {}
-bool grid_square_position(Zorv&, std::string_view, float&, float&) {
-  return false;
+bool grid_square_position(Zorv&, std::string_view locator, float& lat, float& lon) {
+  GridSquare g = decode_grid_square(locator, "", "", "");
+  if (!g.valid) return false;
+  lat = g.lat;
+  lon = g.lon;
+  return true;
 }
 void show_list_page(Zorv&, std::string_view, int) {}
 void set_current_page(Zorv&, std::string_view) {}
