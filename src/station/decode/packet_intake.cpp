@@ -160,12 +160,14 @@ void decode_line(Zorv& z, std::string& line, Received& r) {
   auto& t = z.tables;
   auto& in = z.intake;
   strip_port_prefix(line);
-  strip_junk(line);
+  // A connect notice keeps its leading stars.
+  const bool connect_notice = line.starts_with("*** CON");
+  if (!connect_notice) strip_junk(line, s.ArnavMode != 0);
   const StationContext station = station_context(z);
   const IntakeContext device = intake_context(z);
   if (station.page == "VIEW") view_line(z, text::left(line, 78));
   if (line.size() > 12 && device.tnc_selected) show_raw_line(z, line);
-  if (line.starts_with("*** CON") && device.graphics) {
+  if (connect_notice && device.graphics) {
     comm_terminal_line(z, line, 'T');
     return;
   }
@@ -237,7 +239,7 @@ void decode_line(Zorv& z, std::string& line, Received& r) {
   }
   if (f == ';' && (g == '*' || g == '_')) {
     h = g;
-    std::copy(line.begin() + p.h.colon + 1, line.end(), line.begin() + p.h.colon);
+    line.erase(static_cast<std::size_t>(p.h.colon), 1);
   }
   if ((h == '*' || h == '_') && rewrite_object(p)) {
     ReceivedStation object = find_received_station(z, p.h.source);

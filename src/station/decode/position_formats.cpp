@@ -51,7 +51,7 @@ std::optional<PositionReport> decode_position_report(Zorv& z, const Packet& p) {
   if (!timestamped_layout(p)) return std::nullopt;
   r.record = record_head(z, p.h.source) + p.info_from(1);
   r.time_part = p.info_text(1, 8);
-  r.comment = p.info_from(r.record.at(48) == '/' ? 36 : 28);
+  r.comment = p.info_from(r.record.at(48) == '/' ? 35 : 28);
   return r;
 }
 

@@ -23,9 +23,9 @@ bool starts_packet(char c) {
 }
 }  // namespace
 
-void strip_junk(std::string& line) {
+void strip_junk(std::string& line, bool keep_stx) {
   std::size_t limit = line.empty() ? 0 : line.size() - 1, n = 0;
-  while (n < limit && !starts_packet(line[n])) ++n;
+  while (n < limit && !starts_packet(line[n]) && !(keep_stx && line[n] == '\x02')) ++n;
   line.erase(0, n);
 }
 

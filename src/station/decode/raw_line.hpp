@@ -12,8 +12,9 @@ struct Zorv;
 // Removes the port prefix of a two-port TNC ("p1 " or "p2 ").
 void strip_port_prefix(std::string& line);
 // Removes leading junk: up to (length - 1) characters, while the first one is not a blank,
-// "$", "%", a character from "@" to "Z" or a digit.
-void strip_junk(std::string& line);
+// "$", "%", a character from "@" to "Z" or a digit; with `keep_stx` (ARNAV data may share the
+// port) an STX stops it too.
+void strip_junk(std::string& line, bool keep_stx);
 // Rewrites a beacon of the old "ZORV DE" form into the normal form.
 void rewrite_old_beacon(std::string& line);
 // The line on the status line from column 6: not in VIEW mode; with JunkFilter on, a line
