@@ -83,8 +83,7 @@ GridSquare decode_grid_square(std::string_view locator, std::string_view after,
   return r;
 }
 
-std::optional<PositionReport> decode_grid_report(Zorv& z, const Packet& p,
-                                                 std::string& comment) {
+std::optional<PositionReport> decode_grid_report(Zorv& z, const Packet& p, std::string& comment) {
   const Settings& s = z.settings;
   const char type = p.info(1);
   if (type != '[' && type != '@' && type != ']' && !s.SpaceFormat && !s.MscatterFormat) {

@@ -30,7 +30,6 @@ GridSquare decode_grid_square(std::string_view locator, std::string_view after,
 // The grid-square report of a packet: the bracketed locators in the information field, or the
 // locator in the destination for "]" + symbol + "[" + text and in SPACE or Mscatter format.
 // Gives the report when the field has a locator layout, and the decoder's comment.
-std::optional<PositionReport> decode_grid_report(Zorv& z, const Packet& p,
-                                                 std::string& comment);
+std::optional<PositionReport> decode_grid_report(Zorv& z, const Packet& p, std::string& comment);
 
 }  // namespace zorv

@@ -20,7 +20,7 @@ struct IntakeState {
   // The last received lines, a ring written at view_index (0..12).
   std::array<std::string, kViewSlots> view{};
   int view_index = 0;
-  long lines_received = 0;  // every line taken in
+  long lines_received = 0;   // every line taken in
   float last_line_time = 0;  // `LastTncLine`
 
   // The outcome of the line being processed, shown on the status line.

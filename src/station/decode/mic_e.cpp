@@ -51,8 +51,8 @@ std::string decode_mic_e(Zorv& z, std::string& line, const Header& h) {
   std::string course = c6.substr(1, 1) + two_digits(info(7));
   std::string speed = two_digits(info(5)) + speed_tens;
   int message = 4 * flag[0] + 2 * flag[1] + flag[2];
-  std::string message_part = "/" + z.intake.tag + "/M" + std::to_string(message) + "/" +
-                             std::string(kMessages[message]);
+  std::string message_part =
+      "/" + z.intake.tag + "/M" + std::to_string(message) + "/" + std::string(kMessages[message]);
 
   const bool telemetry = info(9) == 29;
   std::string free_text = columns::from(line, h.colon + (telemetry ? 15 : 9));

@@ -28,7 +28,7 @@ struct Packet {
   Packet(std::string& l, Header header) : line(l), h(std::move(header)) {}
   std::string& line;
   Header h;
-  std::string path;  // destination and path: from after the ">" up to the header colon
+  std::string path;     // destination and path: from after the ">" up to the header colon
   bool object = false;  // rewritten from an object report: the source is the object's name
   // What decoding gave: the record of a stored report (for the station CurStation names) and
   // the status text a new station's position report leaves for the status step.

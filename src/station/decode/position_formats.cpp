@@ -37,8 +37,8 @@ std::string record_head(Zorv& z, const std::string& source) {
 }
 
 bool timestamped_layout(const Packet& p) {
-  return matches(p.info(16), "NSns") && matches(p.info(26), "EWew") &&
-         matches(p.info(8), "/z!h") && p.info(1) != '\0' && matches(p.info(1), "@=*-/");
+  return matches(p.info(16), "NSns") && matches(p.info(26), "EWew") && matches(p.info(8), "/z!h") &&
+         p.info(1) != '\0' && matches(p.info(1), "@=*-/");
 }
 
 std::optional<PositionReport> decode_position_report(Zorv& z, const Packet& p) {

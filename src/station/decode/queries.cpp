@@ -54,8 +54,9 @@ void station_query(Zorv& z, std::string_view line, int base, const std::string& 
   }
   for (int i = 1; i <= t.StatusCount; ++i) {
     if (t.Statuses[i].view(1, call.size()) == call) {
-      send_to_tnc(z, to + ":Hrd " + text::rtrim(t.Statuses[i].view(1, 9)) + " " +
-                         heard_counts(t, i) + "{:", kPlainText);
+      send_to_tnc(
+          z, to + ":Hrd " + text::rtrim(t.Statuses[i].view(1, 9)) + " " + heard_counts(t, i) + "{:",
+          kPlainText);
     }
   }
 }
@@ -133,7 +134,8 @@ void handle_query(Zorv& z, std::string_view line, int base, std::string_view que
   std::string kind = mid(line, base + 14, 3);
   if (kind == "RVP" || kind == "RVM" || kind == "RVO") return;
   if (kind == "RVD") {
-    if (!z.settings.DxMode) send_to_tnc(z, to + ":Dir= " + direct_list(z.tables) + "{:", kPlainText);
+    if (!z.settings.DxMode)
+      send_to_tnc(z, to + ":Dir= " + direct_list(z.tables) + "{:", kPlainText);
     return;
   }
   if (kind == "RVS") {

@@ -11,13 +11,13 @@ namespace zorv {
 struct ReportExtension {
   bool moving = false;  // course and speed are given
   int course = 0, speed = 0;
-  std::string phg;      // "PHG" + 4 characters: as given, or the default for the station
+  std::string phg;  // "PHG" + 4 characters: as given, or the default for the station
   bool phg_given = false;
-  std::string dfs;      // "DFS" + 4 digits, or empty
-  int df_bearing = 0;   // DF symbol "\": bearing and number/range/quality digits
+  std::string dfs;     // "DFS" + 4 digits, or empty
+  int df_bearing = 0;  // DF symbol "\": bearing and number/range/quality digits
   std::string df_nrq;
   bool has_altitude = false;
-  float altitude = 0;   // feet above sea level ("/A=" + 6 digits in the comment)
+  float altitude = 0;  // feet above sea level ("/A=" + 6 digits in the comment)
 };
 
 ReportExtension read_extension(const text::Rec80& record);

@@ -15,7 +15,11 @@ using testing::IntakeStation;
 
 TEST(MicE, TelemetryBytesGoToTheTrafficListOnce) {
   IntakeStation st;
-  st.feed({"W1ABC>TTSPQU:\x1d" "2+0 Nv>\x1d!#A~~", "W1ABC>TTSPQU:\x1d" "2+0 Nv>\x1d!#A~~"});
+  st.feed(
+      {"W1ABC>TTSPQU:\x1d"
+       "2+0 Nv>\x1d!#A~~",
+       "W1ABC>TTSPQU:\x1d"
+       "2+0 Nv>\x1d!#A~~"});
   ASSERT_EQ(st.t().TrafficCount, 1);
   EXPECT_EQ(st.t().Traffic[1].trimmed(), "W1ABC     121200 T#MIC,033,035,065,126,126");
   EXPECT_GE(intake_handoffs().telemetry_refreshes, 1);
@@ -25,7 +29,9 @@ TEST(MicE, TelemetryBytesGoToTheTrafficListOnce) {
 TEST(MicE, FourTelemetryBytesGetAZeroAndOldFormatIsNamed) {
   IntakeStation st;
   st.z.settings.ClockIsUtc = kOn;
-  st.feed({"W1ABC>TTSPQU:\x1c" "2+0 Nv>\x1d!#A~"});
+  st.feed(
+      {"W1ABC>TTSPQU:\x1c"
+       "2+0 Nv>\x1d!#A~"});
   EXPECT_EQ(st.t().Traffic[1].trimmed(), "W1ABC     121200 T#MIC,033,035,065,126,000");
   std::string r = st.station("W1ABC");
   EXPECT_EQ(r.substr(17, 8), "/121200z");
@@ -36,7 +42,9 @@ TEST(MicE, MessageCodeAndHemispheresFromTheDestinationDigits) {
   IntakeStation st;
   // Digits 4, 4 (flags 1, 1), letter S (flag 0): code 6; digit 0 in place 4: south; digits in
   // places 5 and 6: longitude below 100 and east.
-  st.feed({"W1ABC>44S015:\x1d" "2+0 Nv>"});
+  st.feed(
+      {"W1ABC>44S015:\x1d"
+       "2+0 Nv>"});
   std::string r = st.station("W1ABC");
   EXPECT_EQ(r.substr(25, 18), "4430.15S/02215.20E");
   EXPECT_NE(r.find("/MIC/M6/PRIORITY...."), std::string::npos);
@@ -64,20 +72,21 @@ const std::string kDots(36, '.');
 
 INSTANTIATE_TEST_SUITE_P(
     Grid, GridLocators,
-    ::testing::Values(
-        GridCase{"FourCharacterSquareCorner", "[FN20]", "Home", "", "", true, "4000.  N/07530.  W",
-                 "qHome" + kDots},
-        GridCase{"FourCharacterSpreadByCall", "[FN20]", "Home", "", "W1ABC    ", true,
-                 "4016.  N/07424.  W", "qHome" + kDots},
-        GridCase{"SixCharacterLowerCase", "[io91wm]", "QTH", "", "", true, "5130.6 N/00008.8 W",
-                 "GQTH" + kDots},
-        GridCase{"ShortLocatorKeepsTheTemplate", "[FN", "", "", "", true, "4528.1 N/06903.8 W",
-                 "G" + kDots},
-        GridCase{"LettersForDigits", "[FNXX]", "Home", "", "", false, "", "c"},
-        GridCase{"MeteorScatterBeamAndPower", ">FN20XX:", "", "N1MS>FN20XX:]>[CQ ^94", "", true,
-                 "4058.1 N/07403.8 W", "G090/1600 watts Meteor Scatter!" + kDots},
-        GridCase{"MeteorScatterLetterHeading", ">FN20XX:", "", "N1MS>FN20XX:]>[CQ ^A0", "", true,
-                 "4058.1 N/07403.8 W", "G100/000 watts Meteor Scatter!" + kDots}),
+    ::testing::Values(GridCase{"FourCharacterSquareCorner", "[FN20]", "Home", "", "", true,
+                               "4000.  N/07530.  W", "qHome" + kDots},
+                      GridCase{"FourCharacterSpreadByCall", "[FN20]", "Home", "", "W1ABC    ", true,
+                               "4016.  N/07424.  W", "qHome" + kDots},
+                      GridCase{"SixCharacterLowerCase", "[io91wm]", "QTH", "", "", true,
+                               "5130.6 N/00008.8 W", "GQTH" + kDots},
+                      GridCase{"ShortLocatorKeepsTheTemplate", "[FN", "", "", "", true,
+                               "4528.1 N/06903.8 W", "G" + kDots},
+                      GridCase{"LettersForDigits", "[FNXX]", "Home", "", "", false, "", "c"},
+                      GridCase{"MeteorScatterBeamAndPower", ">FN20XX:", "", "N1MS>FN20XX:]>[CQ ^94",
+                               "", true, "4058.1 N/07403.8 W",
+                               "G090/1600 watts Meteor Scatter!" + kDots},
+                      GridCase{"MeteorScatterLetterHeading", ">FN20XX:", "",
+                               "N1MS>FN20XX:]>[CQ ^A0", "", true, "4058.1 N/07403.8 W",
+                               "G100/000 watts Meteor Scatter!" + kDots}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GridReport, LocatorIsSentInCwWhenValid) {
@@ -129,8 +138,8 @@ TEST(Extension, AltitudeAndDfBearingReport) {
   EXPECT_EQ(e.df_nrq, "753");
   EXPECT_TRUE(e.has_altitude);
   EXPECT_EQ(e.altitude, 1234);
-  EXPECT_FALSE(read_extension(text::Rec80("W1ABC     121200 @121200z3903.50N/07701.25W>A=12"))
-                   .has_altitude);
+  EXPECT_FALSE(
+      read_extension(text::Rec80("W1ABC     121200 @121200z3903.50N/07701.25W>A=12")).has_altitude);
 }
 
 TEST(DefaultSymbol, FromStatusTextElseFromTheSsid) {

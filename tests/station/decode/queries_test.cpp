@@ -53,22 +53,22 @@ TEST_P(GeneralQuery, AnswersInsideTheAreaAfterTheDelay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, GeneralQuery,
-    ::testing::Values(
-        AreaCase{"SmallRadiusOnVhfWithinFourSeconds", "3900.00N/07700.00W",
-                 "?ZORV?39.000,-77.000,5", false, 0.9f, true, 4},
-        AreaCase{"LargeRadiusAddsRandomSeconds", "3900.00N/07700.00W", "?ZORV?39.000,-77.000,500",
-                 false, 0.5f, true, 34},
-        AreaCase{"HfUsesTheLongerSteps", "3900.00N/07700.00W", "?ZORV?39.000,-77.000,50", true,
-                 0.5f, true, 8},
-        AreaCase{"NoAreaMeansEveryone", "3900.00N/07700.00W", "?zorv?", false, 0.0f, true, 4},
-        AreaCase{"OutsideInLatitude", "3900.00N/07700.00W", "?ZORV?45.000,-77.000,64", false,
-                 0.0f, false, 0},
-        AreaCase{"EastPositiveLongitudeMatchesWestPositiveOwn", "3900.00N/07700.00W",
-                 "?ZORV?39.000,77.000 ,64", false, 0.0f, false, 0},
-        AreaCase{"HalfWidthWidensWithLatitude", "6000.00N/01000.00W", "?ZORV?60.000,-11.500,70",
-                 false, 0.0f, true, 4 + 0},
-        AreaCase{"BeyondTheWidenedHalfWidth", "6000.00N/01000.00W", "?ZORV?60.000,-12.500,70",
-                 false, 0.0f, false, 0}),
+    ::testing::Values(AreaCase{"SmallRadiusOnVhfWithinFourSeconds", "3900.00N/07700.00W",
+                               "?ZORV?39.000,-77.000,5", false, 0.9f, true, 4},
+                      AreaCase{"LargeRadiusAddsRandomSeconds", "3900.00N/07700.00W",
+                               "?ZORV?39.000,-77.000,500", false, 0.5f, true, 34},
+                      AreaCase{"HfUsesTheLongerSteps", "3900.00N/07700.00W",
+                               "?ZORV?39.000,-77.000,50", true, 0.5f, true, 8},
+                      AreaCase{"NoAreaMeansEveryone", "3900.00N/07700.00W", "?zorv?", false, 0.0f,
+                               true, 4},
+                      AreaCase{"OutsideInLatitude", "3900.00N/07700.00W", "?ZORV?45.000,-77.000,64",
+                               false, 0.0f, false, 0},
+                      AreaCase{"EastPositiveLongitudeMatchesWestPositiveOwn", "3900.00N/07700.00W",
+                               "?ZORV?39.000,77.000 ,64", false, 0.0f, false, 0},
+                      AreaCase{"HalfWidthWidensWithLatitude", "6000.00N/01000.00W",
+                               "?ZORV?60.000,-11.500,70", false, 0.0f, true, 4 + 0},
+                      AreaCase{"BeyondTheWidenedHalfWidth", "6000.00N/01000.00W",
+                               "?ZORV?60.000,-12.500,70", false, 0.0f, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Query, OwnObjectsDueLaterAreMovedForward) {
@@ -78,8 +78,8 @@ TEST(Query, OwnObjectsDueLaterAreMovedForward) {
   t.PositCount = 3;
   const char kinds[] = {'+', '*', '_'};
   for (int i = 1; i <= 3; ++i) {
-    t.Stations[i] = testing::report("OBJ" + std::to_string(i), "3901.00N", "07701.00W", "",
-                                    kinds[i - 1]);
+    t.Stations[i] =
+        testing::report("OBJ" + std::to_string(i), "3901.00N", "07701.00W", "", kinds[i - 1]);
     t.NextTx[i] = now + 500;
   }
   t.NextTx[3] = now + 5;
@@ -179,18 +179,15 @@ TEST_P(Silence, AcceptedOnlyWithKeyTimeAndTrustedSender) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, Silence,
-    ::testing::Values(SilenceCase{"Accepted", 12321, "", "W1ABC", kSilence, true},
-                      SilenceCase{"KeyZeroRefusesAll", 0, "", "W1ABC",
-                                  "!ZORVM>xxxx000xxxx12xxxx000xxxx12", false},
-                      SilenceCase{"WrongProduct", 12321, "", "W1ABC",
-                                  "!ZORVM>xxxx111xxxx12xxxx112xxxx12", false},
-                      SilenceCase{"WrongHour", 12321, "", "W1ABC",
-                                  "!ZORVM>xxxx111xxxx13xxxx111xxxx12", false},
-                      SilenceCase{"WrongDay", 12321, "", "W1ABC",
-                                  "!ZORVM>xxxx111xxxx12xxxx111xxxx13", false},
-                      SilenceCase{"TrustedSender", 12321, "k2xyz, W1ABC", "W1ABC", kSilence, true},
-                      SilenceCase{"UntrustedSender", 12321, "K2XYZ W1ABC-1", "W1ABC", kSilence,
-                                  false}),
+    ::testing::Values(
+        SilenceCase{"Accepted", 12321, "", "W1ABC", kSilence, true},
+        SilenceCase{"KeyZeroRefusesAll", 0, "", "W1ABC", "!ZORVM>xxxx000xxxx12xxxx000xxxx12",
+                    false},
+        SilenceCase{"WrongProduct", 12321, "", "W1ABC", "!ZORVM>xxxx111xxxx12xxxx112xxxx12", false},
+        SilenceCase{"WrongHour", 12321, "", "W1ABC", "!ZORVM>xxxx111xxxx13xxxx111xxxx12", false},
+        SilenceCase{"WrongDay", 12321, "", "W1ABC", "!ZORVM>xxxx111xxxx12xxxx111xxxx13", false},
+        SilenceCase{"TrustedSender", 12321, "k2xyz, W1ABC", "W1ABC", kSilence, true},
+        SilenceCase{"UntrustedSender", 12321, "K2XYZ W1ABC-1", "W1ABC", kSilence, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -75,8 +75,8 @@ void message_to_own_call(Zorv&, std::string_view text) {
   intake_handoffs().own_call_messages.emplace_back(text);
 }
 RawWeather raw_weather(Zorv&, std::string_view sender, std::string_view, int kind, int offset) {
-  intake_handoffs().weather_calls.push_back(std::string(sender) + " " + std::to_string(kind) +
-                                            " " + std::to_string(offset));
+  intake_handoffs().weather_calls.push_back(std::string(sender) + " " + std::to_string(kind) + " " +
+                                            std::to_string(offset));
   return intake_handoffs().weather;
 }
 int weather_alarm_test(Zorv&, const text::Rec80&, int colour) {
@@ -102,9 +102,8 @@ ArnavDecode decode_arnav(Zorv&, std::string_view, int) {
 void satellite_page_line(Zorv&, std::string_view) {}
 void df_report_writer(Zorv&, float bearing, int hits, int quality, std::string_view unit,
                       text::Rec80& record) {
-  intake_handoffs().df_reports.push_back(text::number_text(bearing) + " " +
-                                         std::to_string(hits) + " " + std::to_string(quality) +
-                                         " " + std::string(unit));
+  intake_handoffs().df_reports.push_back(text::number_text(bearing) + " " + std::to_string(hits) +
+                                         " " + std::to_string(quality) + " " + std::string(unit));
   record.set(45, unit);
 }
 
