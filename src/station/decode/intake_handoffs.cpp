@@ -26,6 +26,7 @@ float random_fraction(Zorv&) {
 void silence_transmitter(Zorv&, float) {}
 void comm_terminal_line(Zorv&, std::string_view, char) {}
 void write_gps_port(Zorv&, std::string_view) {}
+// Until the transmitter keeps the path it last sent, the configured path stands for it.
 std::string current_path_text(Zorv& z) {
   return z.settings.UnprotoPath;
 }

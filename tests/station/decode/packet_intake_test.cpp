@@ -407,6 +407,29 @@ TEST(Intake, StatusLineShowsRawLineAndTag) {
   for (auto& l : intake_handoffs().status_line) EXPECT_FALSE(l.starts_with("6:"));
 }
 
+TEST(Intake, ConnectNoticeGoesToTheCommTerminalInGraphicsMode) {
+  IntakeStation st;
+  st.feed({"*** CONNECTED to W1ABC"});
+  EXPECT_EQ(intake_handoffs().comm, std::vector<std::string>{"T*** CONNECTED to W1ABC"});
+  intake_handoffs().context.graphics = false;
+  st.feed({"*** CONNECTED to K2XYZ"});
+  EXPECT_EQ(intake_handoffs().comm.size(), 1u);
+}
+
+TEST(Intake, AutoSpaceNotesTheFirstDigipeaterOfTheOwnPath) {
+  IntakeStation st;
+  st.z.settings.AutoSpace = kOn;
+  st.z.settings.UnprotoPath = " VIA W3DIG";
+  st.feed({"K2XYZ>ZORV:>Not the digipeater", "W3DIG>ZORV:>The digipeater"});
+  EXPECT_EQ(intake_handoffs().autospace, 1);
+  st.z.settings.UnprotoPath = " VIA W3DIG/WIDE";
+  st.feed({"W3DIG>ZORV:>Again"});
+  EXPECT_EQ(intake_handoffs().autospace, 2);
+  st.z.settings.AutoSpace = kOff;
+  st.feed({"W3DIG>ZORV:>Once more"});
+  EXPECT_EQ(intake_handoffs().autospace, 2);
+}
+
 TEST(Intake, ViewBufferKeepsTheLastThirteenLinesOldestFirst) {
   IntakeStation st;
   std::vector<std::string> lines;
