@@ -120,6 +120,15 @@ TEST(Header, PacketForTheOwnCallGoesToTheMessageHandler) {
   EXPECT_EQ(intake_handoffs().own_call_messages[0], "W1ABC    Can you hear me?");
 }
 
+TEST(Header, GameMoveNumberIsKept) {
+  IntakeStation st;
+  st.z.settings.GameMode = kOn;
+  parse_header(st.z, "W1ABC>GAME:" + std::string(33, '-') + "0042 rest");
+  EXPECT_EQ(st.z.intake.his_move, 42);
+  parse_header(st.z, "W1ABC>ZORV:" + std::string(33, '-') + "0043 rest");
+  EXPECT_EQ(st.z.intake.his_move, 42) << "only moves of the game are taken";
+}
+
 TEST(Header, DgpsCorrectionsGoToTheGpsPort) {
   IntakeStation st;
   st.z.settings.DgpsMode = st.z.settings.GpsPresent = kOn;
