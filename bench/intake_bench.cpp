@@ -3,6 +3,7 @@
 // queries and lines that are rejected.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,7 +77,8 @@ void BM_IntakeLine(benchmark::State& state) {
   auto platform = platform::Platform::for_tests();
   for (auto _ : state) {
     state.PauseTiming();
-    auto z = std::make_unique<Zorv>(*platform);
+    auto z =
+        std::make_unique<Zorv>(*platform, platform::Files(std::filesystem::temp_directory_path()));
     z->tables.Stations[0] = "N0CALL    121200 @121200z3900.00N/07700.00W>Home";
     z->tables.Statuses[0] = "N0CALL    121200 >Home";
     Lines source(lines);

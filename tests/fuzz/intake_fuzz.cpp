@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ void check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static std::unique_ptr<platform::Platform> platform = platform::Platform::for_tests();
-  auto z = std::make_unique<Zorv>(*platform);
+  auto z =
+      std::make_unique<Zorv>(*platform, platform::Files(std::filesystem::temp_directory_path()));
   z->tables.Stations[0] = "N0CALL    121200 @121200z3900.00N/07700.00W_000/000Home";
   z->tables.Statuses[0] = "N0CALL    121200 >Home";
   if (size == 0) return 0;

@@ -48,6 +48,16 @@ int take_platform_option(int argc, char** argv, int i, PlatformOptions& o) {
   if (a == "--keys") return o.keys = value(), 2;
   if (a == "--snapshot") return o.snapshot = value(), 2;
   if (a == "--sound-log") return o.sound_log = value(), 2;
+  if (a == "--home") return o.home = value(), 2;
+  if (a == "--port") {
+    std::string v = value();
+    if (v.size() < 6 || (v[0] | 0x20) != 'c' || (v[1] | 0x20) != 'o' || (v[2] | 0x20) != 'm' ||
+        v[3] < '1' || v[3] > '4' || v[4] != '=') {
+      throw std::invalid_argument("bad --port " + v + " (COMn=DEVICE, n from 1 to 4)");
+    }
+    o.ports.push_back(v);
+    return 2;
+  }
   if (a == "--clock") {
     o.clock = value();
     parse_civil_time(o.clock);  // rejects a bad time now rather than at start-up
@@ -127,14 +137,27 @@ bool Platform::run_script() {
 }
 
 void Platform::wait(double seconds) {
+  if (start_wait() || keyboard.waiting()) return;
+  sleep(seconds);
+}
+
+void Platform::wait_io(double seconds) {
+  start_wait();
+  sleep(seconds);
+}
+
+bool Platform::start_wait() {
   if (deadline_ > 0 && monotonic() >= deadline_) throw RunTimeOver{};
   display_->present(screen);
   display_->pump(keyboard, mouse);
-  if (run_script() || keyboard.waiting()) return;
+  return run_script();
+}
 
+void Platform::sleep(double seconds) {
   WaitSet w{{}, std::max(0.0, seconds)};
   for (WaitSource* s : sources_) s->prepare_wait(w);
-  if (!script_.empty()) w.due_in(script_due_ - clock_->now());
+  // A script waits on the time only during its pauses; a key step waits for the keyboard.
+  if (!script_.empty() && script_due_ > clock_->now()) w.due_in(script_due_ - clock_->now());
   if (deadline_ > 0) w.due_in(deadline_ - monotonic());
   w.add_fd(display_->wait_fd());
   w.due_in(display_->max_sleep());
@@ -148,6 +171,7 @@ void Platform::wait(double seconds) {
     double ms = std::ceil(w.timeout * 1000);
     poll(fds.data(), fds.size(), static_cast<int>(std::min(ms, 3600e3)));
   }
+  for (WaitSource* s : sources_) s->after_wait();
   display_->pump(keyboard, mouse);
   run_script();
 }

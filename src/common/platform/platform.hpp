@@ -30,11 +30,14 @@ struct WaitSet {
   }
 };
 
-// Anything that can wake a wait (serial ports, simulated devices).
+// Anything that can wake a wait (serial ports, simulated devices, a running shell). After
+// every sleep each source takes what has arrived, so a readable descriptor never makes the
+// next wait return at once.
 class WaitSource {
  public:
   virtual ~WaitSource() = default;
   virtual void prepare_wait(WaitSet& w) = 0;
+  virtual void after_wait() {}
 };
 
 // The command-line options that every program shares.
@@ -46,6 +49,8 @@ struct PlatformOptions {
   double max_seconds = 0;   // --max-seconds N (0: no limit)
   std::string clock;        // --clock "YYYY-MM-DD HH:MM:SS"
   std::string sound_log;    // --sound-log FILE
+  std::string home;         // --home DIR, the station directory
+  std::vector<std::string> ports;  // --port COMn=DEVICE, in the order given
 };
 
 // Takes the shared option at argv[i] (and its value); returns how many arguments it used,
@@ -77,6 +82,9 @@ class Platform {
   // given number of seconds. Script steps run here, one key at a time once the keyboard is
   // empty, so each key is typed when the program has finished with the one before.
   void wait(double seconds);
+  // Like wait, but a key does not end the sleep (keys still reach the keyboard): for pauses
+  // and for reads that wait on a device or on the time alone.
+  void wait_io(double seconds);
   void set_script(std::vector<ScriptStep> steps) { script_.assign(steps.begin(), steps.end()); }
   bool script_done() const { return script_.empty(); }
 
@@ -87,6 +95,8 @@ class Platform {
   Platform(std::unique_ptr<Clock> clock, std::unique_ptr<Display> display,
            std::unique_ptr<Speaker> speaker);
   bool run_script();
+  bool start_wait();  // shows the picture, takes events, runs the script; true: a key came
+  void sleep(double seconds);
 
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Display> display_;

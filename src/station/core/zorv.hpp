@@ -3,18 +3,42 @@
 // the state they need).
 #pragma once
 
+#include <string>
+#include <utility>
+
+#include "common/platform/files.hpp"
 #include "common/platform/platform.hpp"
+#include "station/core/config_file.hpp"
+#include "station/core/error_recovery.hpp"
 #include "station/core/settings.hpp"
+#include "station/core/start_up.hpp"
+#include "station/core/time_stamp.hpp"
 #include "station/decode/intake_state.hpp"
+#include "station/serial/gps_state.hpp"
+#include "station/tables/own_records.hpp"
+#include "station/tables/screen_frame.hpp"
 #include "station/tables/station_tables.hpp"
+#include "station/transmit/transmit_schedule.hpp"
 
 namespace zorv {
 
 struct Zorv {
-  explicit Zorv(platform::Platform& p) : platform(p) {}
+  Zorv(platform::Platform& p, platform::Files f) : platform(p), files(std::move(f)) {}
 
   platform::Platform& platform;
+  platform::Files files;  // the station directory
   Settings settings;
+  std::string version = "786";  // part of the first-run own record
+  StartFlags start;
+  DisplaySetup display;
+  ConfigFile config;
+  TimeStamps stamps;
+  ErrorState errors;
+  Frame frame;
+  OwnRecords own;
+  Lookups lookups;
+  TransmitSchedule transmit;
+  GpsState gps;
   StationTables tables;
   IntakeState intake;
 };

@@ -89,7 +89,7 @@ std::optional<PositionReport> decode_grid_report(Zorv& z, const Packet& p, std::
   if (type != '[' && type != '@' && type != ']' && !s.SpaceFormat && !s.MscatterFormat) {
     return std::nullopt;
   }
-  set_progress(z, "Inside parseGdSq");
+  z.errors.progress = "Inside parseGdSq";
   const bool compact = type == ']' && p.info(3) == '[';
   int layout = p.info(8) == ']' ? 9 : p.info(6) == ']' ? 7 : 0;
   if (compact || s.SpaceFormat || s.MscatterFormat) layout = 1;
@@ -101,7 +101,7 @@ std::optional<PositionReport> decode_grid_report(Zorv& z, const Packet& p, std::
   GridSquare g = decode_grid_square(locator, after, p.line, p.h.source);
   comment = g.comment;
   if (!g.valid) return std::nullopt;
-  cw_send(z, text::mid(locator, 2, 4));
+  if (s.CwEnabled) cw_send(z, text::mid(locator, 2, 4));
 
   PositionReport r;
   r.record = record_head(z, p.h.source) + text::pad(locator, 8) + g.position + "/" +

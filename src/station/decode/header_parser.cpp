@@ -4,10 +4,11 @@
 #include <array>
 
 #include "common/text/basic.hpp"
+#include "station/core/sound_cue.hpp"
 #include "station/core/zorv.hpp"
 #include "station/decode/decoder_handoffs.hpp"
 #include "station/decode/intake_handoffs.hpp"
-#include "station/tables/station_tables_handoffs.hpp"
+#include "station/tables/screen_frame.hpp"
 
 namespace zorv {
 
@@ -98,7 +99,7 @@ Header parse_header(Zorv& z, std::string_view line) {
   }
   if (on(s.HfGateFilter) && find(line, "GATE", h.source_length + 1) > 0) {
     tag = "GFL*";
-    if (station_context(z).page == "VIEW") screen_mark(z, ScreenMark::GateFiltered);
+    if (z.frame.CurrentPage == "VIEW") screen_mark(z, ScreenMark::GateFiltered);
     return h;
   }
   if (s.TncType == -1) {

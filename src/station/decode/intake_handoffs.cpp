@@ -1,24 +1,34 @@
-// Default hand-offs of the intake: nothing is shown, sounded or scheduled until the owning part
-// replaces the body.
+// Default hand-offs of the intake: the status row and the VIEW row are printed on the screen;
+// nothing else is shown or scheduled until the owning part replaces the body.
 #include "station/decode/intake_handoffs.hpp"
 
 #include <random>
 
 #include "station/core/zorv.hpp"
+#include "station/tables/screen_frame.hpp"
 
 namespace zorv {
 
 IntakeContext intake_context(Zorv&) {
   return {};
 }
-void status_line_write(Zorv&, int, std::string_view) {}
-void view_line(Zorv&, std::string_view) {}
+namespace {
+void print_at(Zorv& z, int row, int column, std::string_view text) {
+  if (z.frame.doze || column < 1 || column > 80) return;
+  z.platform.screen.locate(row, column);
+  z.platform.screen.print(text.substr(0, static_cast<std::size_t>(81 - column)));
+}
+}  // namespace
+
+void status_line_write(Zorv& z, int column, std::string_view text) {
+  print_at(z, bottom_row(z), column, text);
+}
+void view_line(Zorv& z, std::string_view text) {
+  print_at(z, bottom_row(z) - 1, 2, text);
+}
 void screen_mark(Zorv&, ScreenMark) {}
-void bottom_message(Zorv&, std::string_view, int) {}
 void show_silence_text(Zorv&, std::string_view) {}
 void show_move_line(Zorv&, int) {}
-void sound_cue(Zorv&, int) {}
-void set_progress(Zorv&, std::string_view) {}
 float random_fraction(Zorv&) {
   static std::minstd_rand engine{std::random_device{}()};
   return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine);

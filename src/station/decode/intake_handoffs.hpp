@@ -1,5 +1,5 @@
-// Where the packet intake hands over to the screen frame, the sounds, the error recovery and
-// the transmitter. Each is one function with a default body in intake_handoffs.cpp that does
+// Where the packet intake hands over to the screen frame, the main loop, the TNC link and the
+// transmitter. Each is one function with a default body in intake_handoffs.cpp that does
 // nothing visible; the part named beside it replaces that body with the real call, so the
 // intake never changes. The intake tests link recording versions instead.
 #pragma once
@@ -26,17 +26,12 @@ void view_line(Zorv& z, std::string_view text);
 // The small screen marks for an own packet heard digipeated and a GATE-filtered packet.
 enum class ScreenMark { OwnDigipeated, GateFiltered };
 void screen_mark(Zorv& z, ScreenMark mark);
-// The CONGRATS notice and other bottom messages.
-void bottom_message(Zorv& z, std::string_view text, int colour);
 // The silence command's text at row 12, column 20.
 void show_silence_text(Zorv& z, std::string_view text);
 // The game's move line (row 2): the own move number is the game's, the other one is given.
 void show_move_line(Zorv& z, int his_move);
 
-// --- Main loop and error recovery
-void sound_cue(Zorv& z, int cue);
-// The progress text of the error report ("In DoRcvPkt", "finish", ...).
-void set_progress(Zorv& z, std::string_view text);
+// --- Main loop
 // A random fraction 0 <= r < 1.
 float random_fraction(Zorv& z);
 // Transmissions were switched off by the silence command: the main loop switches them on
@@ -67,7 +62,7 @@ void move_message_lines(Zorv& z, float base, float step);
 // --- CW, weather display and telemetry page
 // The CW alert of the newest traffic-list line (only while the CW flag is on).
 void cw_alert(Zorv& z);
-// Sends a text in CW while the CW flag is on.
+// Sends a text in CW.
 void cw_send(Zorv& z, std::string_view text);
 // Refreshes the weather display when it shows this station.
 void refresh_weather_display(Zorv& z, int index);

@@ -1,5 +1,6 @@
-// What the packet intake keeps between lines: the view buffer of recent lines, the received-line
-// counter, the receive tag, the follow-on line, the flags that the decoders leave for the intake
+// What the packet intake keeps between lines (the received-line counter is the frame's
+// channel_lines, which the channel-load measurement reads): the view buffer of recent lines, the
+// receive tag, the follow-on line, the flags that the decoders leave for the intake
 // loop, the DX mail list count, and the own-packet, ping, silence and game state.
 #pragma once
 
@@ -20,7 +21,6 @@ struct IntakeState {
   // The last received lines, a ring written at view_index (0..12).
   std::array<std::string, kViewSlots> view{};
   int view_index = 0;
-  long lines_received = 0;   // every line taken in
   float last_line_time = 0;  // `LastTncLine`
 
   // The outcome of the line being processed, shown on the status line.

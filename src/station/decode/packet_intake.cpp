@@ -14,7 +14,6 @@
 #include "station/decode/queries.hpp"
 #include "station/decode/raw_line.hpp"
 #include "station/tables/station_table.hpp"
-#include "station/tables/station_tables_handoffs.hpp"
 
 namespace zorv {
 
@@ -163,9 +162,8 @@ void decode_line(Zorv& z, std::string& line, Received& r) {
   // A connect notice keeps its leading stars.
   const bool connect_notice = line.starts_with("*** CON");
   if (!connect_notice) strip_junk(line, s.ArnavMode != 0);
-  const StationContext station = station_context(z);
   const IntakeContext device = intake_context(z);
-  if (station.page == "VIEW") view_line(z, text::left(line, 78));
+  if (z.frame.CurrentPage == "VIEW") view_line(z, text::left(line, 78));
   if (line.size() > 12 && device.tnc_selected) show_raw_line(z, line);
   if (connect_notice && device.graphics) {
     comm_terminal_line(z, line, 'T');
@@ -187,7 +185,7 @@ void decode_line(Zorv& z, std::string& line, Received& r) {
   if (line.starts_with("ZORV DE")) rewrite_old_beacon(line);
 
   Packet p(line, parse_header(z, line));
-  set_progress(z, "finished Parsepak");
+  z.errors.progress = "finished Parsepak";
   if (p.h.verdict == kRejected) return;
   if (p.info_text(45, 2) == "Z " && mail_listing_test(z, line, p.h.colon)) return;
   if (find_received_station(z, p.h.source).own) {
@@ -263,7 +261,7 @@ void decode_line(Zorv& z, std::string& line, Received& r) {
 
 Received receive_one_line(Zorv& z, std::string& line) {
   auto& in = z.intake;
-  set_progress(z, "In DoRcvPkt");
+  z.errors.progress = "In DoRcvPkt";
   in.tag = "Hrd:";
   in.follow_on.clear();
   in.position_changed = in.nmea_ready = in.new_beacon = false;
@@ -283,8 +281,9 @@ void intake_loop(Zorv& z, LineSource& source) {
   while (source.characters_waiting()) {
     std::string line = source.read_line();
     in.last_line_time = z.platform.clock().timer();
+    z.errors.current_line = line;
     for (;;) {
-      if (station_context(z).page == "SATS" && z.settings.SpmMode) {
+      if (z.frame.CurrentPage == "SATS" && z.settings.SpmMode) {
         satellite_page_line(z, line);
         break;
       }
@@ -293,7 +292,7 @@ void intake_loop(Zorv& z, LineSource& source) {
         in.view_index = (in.view_index + 1) % kViewSlots;
       }
       in.previous_pending_nmea = -1;
-      ++in.lines_received;
+      ++z.frame.channel_lines;
       Received r = receive_one_line(z, line);
       const int station = t.CurStation;
       auto valid = [&](int i) { return i >= 0 && i <= t.PositCount; };

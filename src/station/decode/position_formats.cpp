@@ -1,6 +1,7 @@
 #include "station/decode/position_formats.hpp"
 
 #include "common/text/basic.hpp"
+#include "station/core/sound_cue.hpp"
 #include "station/core/zorv.hpp"
 #include "station/decode/decoder_handoffs.hpp"
 #include "station/decode/intake_handoffs.hpp"
@@ -58,7 +59,7 @@ std::optional<PositionReport> decode_position_report(Zorv& z, const Packet& p) {
 void store_position(Zorv& z, Packet& p, PositionReport report) {
   auto& t = z.tables;
   auto& in = z.intake;
-  set_progress(z, "finish");
+  z.errors.progress = "finish";
   text::Rec80& w = report.record;
   ReceivedStation st = find_received_station(z, p.h.source);
   if (st.own) {

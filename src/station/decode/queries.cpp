@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "common/text/basic.hpp"
+#include "station/core/sound_cue.hpp"
 #include "station/core/zorv.hpp"
 #include "station/decode/intake_handoffs.hpp"
 #include "station/tables/position_text.hpp"
+#include "station/tables/screen_frame.hpp"
 #include "station/tables/station_table.hpp"
 #include "station/tables/station_tables_handoffs.hpp"
 

@@ -4,7 +4,6 @@
 #include "station/core/zorv.hpp"
 #include "station/decode/columns.hpp"
 #include "station/decode/intake_handoffs.hpp"
-#include "station/tables/station_tables_handoffs.hpp"
 
 namespace zorv {
 
@@ -55,7 +54,7 @@ void rewrite_old_beacon(std::string& line) {
 }
 
 void show_raw_line(Zorv& z, std::string_view line) {
-  if (station_context(z).page == "VIEW") return;
+  if (z.frame.CurrentPage == "VIEW") return;
   bool control = false;
   for (char c : line) control = control || static_cast<unsigned char>(c) < ' ';
   if (z.settings.JunkFilter && control) {

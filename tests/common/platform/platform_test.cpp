@@ -95,6 +95,47 @@ TEST(PlatformWait, SnapAndTextDumpsFollowTheKeyBeforeThem) {
   std::remove(txt.c_str());
 }
 
+TEST(PlatformWait, AKeyEndsAWaitButNotAPause) {
+  auto p = Platform::for_tests();
+  p->keyboard.push("x");
+  double t0 = p->clock().now();
+  p->wait(5);
+  EXPECT_DOUBLE_EQ(p->clock().now() - t0, 0);
+  p->wait_io(5);
+  EXPECT_DOUBLE_EQ(p->clock().now() - t0, 5);
+  EXPECT_EQ(p->keyboard.inkey(), "x");
+}
+
+TEST(PlatformWait, APauseWithScriptKeysStillToComeTakesItsTime) {
+  auto p = Platform::for_tests();
+  p->set_script(parse_key_script("abc"));
+  double t0 = p->clock().now();
+  p->wait_io(4);  // "a" is typed, "b" waits for the keyboard: the pause still lasts
+  EXPECT_DOUBLE_EQ(p->clock().now() - t0, 4);
+  EXPECT_EQ(p->keyboard.inkey(), "a");
+  EXPECT_FALSE(p->script_done());
+}
+
+TEST(PlatformOptions, StationDirectoryAndPorts) {
+  std::vector<std::string> args = {"zorv",  "--home", "/tmp/station", "--port",
+                                   "COM1=/dev/ttyUSB0", "--port", "com3=sim:DEMO.FED,loop"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  PlatformOptions o;
+  for (int i = 1; i < int(argv.size());) {
+    int used = take_platform_option(int(argv.size()), argv.data(), i, o);
+    ASSERT_GT(used, 0) << argv[i];
+    i += used;
+  }
+  EXPECT_EQ(o.home, "/tmp/station");
+  EXPECT_EQ(o.ports, (std::vector<std::string>{"COM1=/dev/ttyUSB0", "com3=sim:DEMO.FED,loop"}));
+  for (std::string bad : {"COM5=/dev/x", "COM1", "LPT1=|lpr", "COM1:/dev/x", "COM1="}) {
+    std::vector<std::string> a = {"zorv", "--port", bad};
+    char* v[] = {a[0].data(), a[1].data(), a[2].data()};
+    EXPECT_THROW(take_platform_option(3, v, 1, o), std::invalid_argument) << bad;
+  }
+}
+
 TEST(Keys, NamesOfTheScript) {
   EXPECT_EQ(key_named("esc"), "\x1b");
   EXPECT_EQ(key_named("F10"), extended_key(68));

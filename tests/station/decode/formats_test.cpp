@@ -89,10 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "G100/000 watts Meteor Scatter!" + kDots}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GridReport, LocatorIsSentInCwWhenValid) {
+TEST(GridReport, ValidLocatorIsSentInCwWhileTheCwFlagIsOn) {
   IntakeStation st;
-  st.feed({"W1ABC>ZORV:[FN20]Home", "W1ABC>ZORV:[FNXX]Home"});
-  EXPECT_EQ(intake_handoffs().cw, std::vector<std::string>{"FN20"});
+  st.feed({"W1ABC>ZORV:[FN20]Home"});
+  EXPECT_TRUE(intake_handoffs().cw.empty());
+  st.z.settings.CwEnabled = kOn;
+  st.feed({"W1ABC>ZORV:[FN21]Home", "W1ABC>ZORV:[FNXX]Home"});
+  EXPECT_EQ(intake_handoffs().cw, std::vector<std::string>{"FN21"});
 }
 
 struct ExtensionCase {

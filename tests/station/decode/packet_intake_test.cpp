@@ -401,7 +401,7 @@ TEST(Intake, StatusLineShowsRawLineAndTag) {
   EXPECT_EQ(intake_handoffs().status_line[0], "6:Embedded Ctrl-Chars.  Packet not displayed");
 
   IntakeStation view;
-  testing::handoffs().context.page = "VIEW";
+  view.z.frame.CurrentPage = "VIEW";
   view.feed({"W1ABC>ZORV:>On the air"});
   EXPECT_EQ(intake_handoffs().view_lines, std::vector<std::string>{"W1ABC>ZORV:>On the air"});
   for (auto& l : intake_handoffs().status_line) EXPECT_FALSE(l.starts_with("6:"));
@@ -439,7 +439,7 @@ TEST(Intake, ViewBufferKeepsTheLastThirteenLinesOldestFirst) {
   ASSERT_EQ(shown.size(), 13u);
   EXPECT_EQ(shown.front(), "W1ABC>ZORV:>line 2");
   EXPECT_EQ(shown.back(), "W1ABC>ZORV:>line 14");
-  EXPECT_EQ(st.z.intake.lines_received, 14);
+  EXPECT_EQ(st.z.frame.channel_lines, 14);
 }
 
 TEST(Intake, ArnavFollowOnLineIsDecodedBeforeTheNextPortLine) {

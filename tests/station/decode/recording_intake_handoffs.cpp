@@ -27,7 +27,6 @@ void show_move_line(Zorv&, int) {}
 void sound_cue(Zorv&, int cue) {
   intake_handoffs().sounds.push_back(cue);
 }
-void set_progress(Zorv&, std::string_view) {}
 float random_fraction(Zorv&) {
   return intake_handoffs().random;
 }

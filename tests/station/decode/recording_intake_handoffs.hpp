@@ -1,5 +1,6 @@
-// Test versions of the intake's hand-offs and of the later decoders: they record what the
-// intake handed over and give the answers a test sets up.
+// Test versions of the intake's hand-offs, of the later decoders and of the two frame and sound
+// routines the intake calls (bottom_message, sound_cue): they record what the intake handed
+// over and give the answers a test sets up.
 #pragma once
 
 #include <deque>
@@ -8,9 +9,11 @@
 #include <vector>
 
 #include "../tables/recording_handoffs.hpp"
+#include "station/core/sound_cue.hpp"
 #include "station/decode/decoder_handoffs.hpp"
 #include "station/decode/intake_handoffs.hpp"
 #include "station/decode/packet_intake.hpp"
+#include "station/tables/screen_frame.hpp"
 
 namespace zorv::testing {
 

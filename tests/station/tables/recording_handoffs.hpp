@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ Handoffs& handoffs();
 // A station on the test platform with an own station and a fresh hand-off record.
 struct Station {
   std::unique_ptr<platform::Platform> platform = platform::Platform::for_tests();
-  Zorv z{*platform};
+  // The tables write no files: any existing directory serves as the station directory.
+  Zorv z{*platform, platform::Files(std::filesystem::temp_directory_path())};
   Station();
   StationTables& t() { return z.tables; }
 };
