@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "station/core/settings.hpp"
-#include "station/tables/own_records.hpp"
+#include "station/tables/station_tables.hpp"
 
 namespace zorv {
 
@@ -25,7 +25,7 @@ struct ConfigFile {
 std::string config_file_name(std::string_view extension);
 
 // The 51 lines of the configuration, without line ends.
-std::vector<std::string> config_lines(const Settings& s, const OwnRecords& own);
+std::vector<std::string> config_lines(const Settings& s, const StationTables& t);
 
 // Reads the configuration file named in z.config; false when it could not be opened (the
 // error handler has said so and the settings are the defaults). Reads that fail or find the

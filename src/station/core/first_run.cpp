@@ -1,8 +1,8 @@
 #include "station/core/first_run.hpp"
 
 #include "common/text/basic.hpp"
-#include "station/core/pause.hpp"
 #include "station/core/device_periods.hpp"
+#include "station/core/pause.hpp"
 #include "station/core/sound_cue.hpp"
 #include "station/core/station_text.hpp"
 #include "station/core/zorv.hpp"
@@ -13,9 +13,13 @@ namespace zorv {
 
 namespace {
 
-char first(const Answer& a) { return a.text.empty() ? '\0' : a.text[0]; }
+char first(const Answer& a) {
+  return a.text.empty() ? '\0' : a.text[0];
+}
 
-int port_number(const std::string& answer) { return static_cast<int>(text::val(answer)); }
+int port_number(const std::string& answer) {
+  return static_cast<int>(text::val(answer));
+}
 
 // The TNC questions; false when the station has no TNC.
 bool ask_tnc(Zorv& z, int& tnc_port) {
@@ -158,9 +162,9 @@ void first_run_questions(Zorv& z) {
   redraw_frame(z);
   time_stamp_refresh(z);
   const TimeStamps& t = z.stamps;
-  z.own.station = s.MyCall + " " + t.record + "@" + t.packet + std::string(kNoPosition) +
+  z.tables.Stations[0] = s.MyCall + " " + t.record + "@" + t.packet + std::string(kNoPosition) +
                   "/NewUser-" + z.version + "-";
-  z.own.status = s.MyCall + " " + t.record + ">" + t.packet + "Startup.";
+  z.tables.Statuses[0] = s.MyCall + " " + t.record + ">" + t.packet + "Startup.";
   s.ViewLat = s.ViewLon = 0;
   s.ViewRange = 8192;
   z.start.first_run_hint = true;

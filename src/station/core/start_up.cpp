@@ -74,8 +74,8 @@ void start_up(Zorv& z, const StartOptions& options) {
   z.config.name = config_file_name(options.extension);
   for (int i = 0; i < 20; ++i) z.platform.keyboard.inkey();
   time_stamp_refresh(z);
-  bottom_message(z, " **|  Packet Processing is SUSPENDED while YELLOW-boxed PROMPTS are visible |**",
-                 12);
+  bottom_message(
+      z, " **|  Packet Processing is SUSPENDED while YELLOW-boxed PROMPTS are visible |**", 12);
 
   z.errors.error_state = 0;
   if (!read_configuration(z)) {
@@ -86,7 +86,7 @@ void start_up(Zorv& z, const StartOptions& options) {
   if (z.settings.ViewLat == 0 && z.settings.ViewLon == 0) z.start.view_unset = true;
 
   if (z.settings.GpsPresent != kOff || z.settings.SpmMode != kOff) {
-    z.own.station.set(26, "0000.00N/00000.00", 17);  // the GPS supplies the position
+    z.tables.Stations[0].set(26, "0000.00N/00000.00", 17);  // the GPS supplies the position
   }
   int b = bottom_row(z);
   if (z.start.first_run_hint) {

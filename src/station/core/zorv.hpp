@@ -15,7 +15,6 @@
 #include "station/core/time_stamp.hpp"
 #include "station/decode/intake_state.hpp"
 #include "station/serial/gps_state.hpp"
-#include "station/tables/own_records.hpp"
 #include "station/tables/screen_frame.hpp"
 #include "station/tables/station_tables.hpp"
 #include "station/transmit/transmit_schedule.hpp"
@@ -35,12 +34,10 @@ struct Zorv {
   TimeStamps stamps;
   ErrorState errors;
   Frame frame;
-  OwnRecords own;
-  Lookups lookups;
+  StationTables tables;  // index 0 of the station and status tables is the station itself
+  IntakeState intake;
   TransmitSchedule transmit;
   GpsState gps;
-  StationTables tables;
-  IntakeState intake;
 };
 
 }  // namespace zorv

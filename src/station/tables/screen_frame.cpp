@@ -18,7 +18,9 @@ void print_at(Zorv& z, int row, int col, std::string_view s) {
 
 }  // namespace
 
-int bottom_row(const Zorv& z) { return z.platform.screen.text_rows(); }
+int bottom_row(const Zorv& z) {
+  return z.platform.screen.text_rows();
+}
 
 void row_box(Zorv& z, int first, int last, int colour) {
   int h = z.platform.screen.cell_height();
@@ -54,7 +56,7 @@ void top_mode_message(Zorv& z, std::string_view text, int colour) {
 }
 
 void own_status_notice(Zorv& z) {
-  second_line_message(z, " Status Text is: " + z.own.status.col(18, 63), 10);
+  second_line_message(z, " Status Text is: " + z.tables.Statuses[0].col(18, 63), 10);
 }
 
 void station_detail_rows(Zorv& z, const StationDetail& d, int colour) {

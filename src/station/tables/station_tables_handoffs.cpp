@@ -1,10 +1,16 @@
-// Default hand-offs: nothing is shown or sent until the owning part replaces the body.
+// The tables' hand-offs to the rest of the station. Those whose owning part is not built yet
+// show and send nothing; that part replaces the body.
 #include "station/tables/station_tables_handoffs.hpp"
 
-#include <cstdio>
+#include <algorithm>
 
+#include "common/text/basic.hpp"
+#include "station/core/sound_cue.hpp"
+#include "station/core/time_stamp.hpp"
 #include "station/core/zorv.hpp"
-#include "station/decode/grid_square.hpp"
+#include "station/decode/grid_locator.hpp"
+#include "station/tables/prompt.hpp"
+#include "station/tables/screen_frame.hpp"
 
 namespace zorv {
 
@@ -13,12 +19,8 @@ StationContext station_context(Zorv&) {
 }
 
 std::string time_stamp(Zorv& z) {
-  auto& clock = z.platform.clock();
-  int seconds = static_cast<int>(clock.timer());
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d%02d%02d", clock.day() % 100, seconds / 3600 % 24,
-                seconds / 60 % 60);
-  return buf;
+  time_stamp_refresh(z);
+  return z.stamps.record.substr(0, 6);
 }
 
 void clear_own_fix(Zorv&) {}
@@ -38,8 +40,31 @@ void tnc_pause(Zorv&, double) {}
 void send_to_tnc(Zorv&, std::string_view, int) {}
 void move_map_cursor(Zorv&, float, float) {}
 void show_hook_circle(Zorv&, int, int) {}
-void show_station_detail(Zorv&, int) {}
-void show_hook_lines(Zorv&, std::string_view, std::string_view) {}
+void show_station_detail(Zorv& z, int colour) {
+  const StationTables& t = z.tables;
+  StationDetail d;
+  d.status_index = t.CurStatus;
+  if (t.CurStatus >= 0 && t.CurStatus < kTableRecords) {
+    const int i = t.CurStatus;
+    d.status = t.Statuses[i];
+    d.path_line = t.PathLine[i];
+    if (i <= kMaxStations) {
+      d.heard_row = hour_row([&](int slot) { return t.HourCounts[slot][i]; }, t.HourSlots,
+                             std::max(1, t.HourSlots - 5));
+    }
+  }
+  station_detail_rows(z, d, colour);
+}
+
+// The hooked (or cursor) station's call on the prompt row and its report on the bottom row.
+void show_hook_lines(Zorv& z, std::string_view head, std::string_view pos) {
+  auto& s = z.platform.screen;
+  const int b = bottom_row(z);
+  s.locate(b - 2, 1);
+  s.print(head);
+  s.locate(b, 1);
+  s.print(text::left(pos, 80));
+}
 void show_weather_text(Zorv&, int) {}
 bool grid_square_position(Zorv&, std::string_view locator, float& lat, float& lon) {
   GridSquare g = decode_grid_square(locator, "", "", "");
@@ -50,13 +75,22 @@ bool grid_square_position(Zorv&, std::string_view locator, float& lat, float& lo
 }
 void show_list_page(Zorv&, std::string_view, int) {}
 void set_current_page(Zorv&, std::string_view) {}
-std::string frame_ask(Zorv&, std::string_view) {
-  return {};
+std::string frame_ask(Zorv& z, std::string_view question) { return prompt(z, question).text; }
+void frame_prompt_notice(Zorv& z, std::string_view text, int) { prompt_show(z, text); }
+void frame_top_mode_message(Zorv& z, std::string_view text, int colour) {
+  top_mode_message(z, text, colour);
 }
-void frame_prompt_notice(Zorv&, std::string_view, int) {}
-void frame_top_mode_message(Zorv&, std::string_view, int) {}
-void frame_second_line_message(Zorv&, std::string_view, int) {}
-void frame_bottom_row(Zorv&, std::string_view) {}
-void frame_alert_and_wait(Zorv&, std::string_view) {}
+void frame_second_line_message(Zorv& z, std::string_view text, int colour) {
+  second_line_message(z, text, colour);
+}
+void frame_bottom_row(Zorv& z, std::string_view line) {
+  z.platform.screen.locate(bottom_row(z), 1);
+  z.platform.screen.print(text::left(line, 80));
+}
+void frame_alert_and_wait(Zorv& z, std::string_view text) {
+  bottom_message(z, text, 12);
+  sound_cue(z, 2);
+  wait_key(z);
+}
 
 }  // namespace zorv

@@ -41,7 +41,7 @@ TEST(ConfigFile, ReadsEveryLineAndWritesTheSameFileBack) {
   ASSERT_TRUE(read_configuration(st.z));
   const Settings& s = st.z.settings;
   EXPECT_EQ(s.MyCall, "K3ABC-9  ");
-  EXPECT_EQ(st.z.own.status.trimmed(), "K3ABC-9   121200 >121200/On the air with ZORV");
+  EXPECT_EQ(st.z.tables.Statuses[0].trimmed(), "K3ABC-9   121200 >121200/On the air with ZORV");
   EXPECT_EQ(s.MapListName, "MAPLIST.EUR");
   EXPECT_EQ(s.TncPortName, "COM2:");
   EXPECT_EQ(s.TncType, -1);
@@ -148,8 +148,9 @@ TEST(ConfigFile, ADamagedFileGivesWhatItHoldsAndTheDefaultsForTheRest) {
          EXPECT_EQ(s.HfAlias, "1234");
          EXPECT_EQ(s.ViewLat, 39.5f);
        }},
-      {"garbage", std::string("\x01\x02\"\"\",,,\r\n\xff\xfe garbage\r\n,,,,\"\r\n", 24) +
-                      std::string(5000, 'x') + "\x1a after the end",
+      {"garbage",
+       std::string("\x01\x02\"\"\",,,\r\n\xff\xfe garbage\r\n,,,,\"\r\n", 24) +
+           std::string(5000, 'x') + "\x1a after the end",
        [](const Settings& s, const Settings& d) {
          EXPECT_EQ(s.MaxBeaconInterval, d.MaxBeaconInterval);
          EXPECT_EQ(s.SavedViews[9].range, d.SavedViews[9].range);
@@ -187,7 +188,7 @@ TEST(ConfigFile, SavingUnderAnotherExtension) {
   };
   for (const Case& c : cases) {
     TestStation st;
-    st.z.own.station = "K3ABC     121200 @121200/0000.00N/00000.00W/NewUser-786-";
+    st.z.tables.Stations[0] = "K3ABC     121200 @121200/0000.00N/00000.00W/NewUser-786-";
     st.type(std::string(c.answer) + "{Enter}");
     write_configuration(st.z);
     EXPECT_EQ(st.z.config.name, c.name);
@@ -215,7 +216,7 @@ TEST(ConfigFile, TextsThatWouldBreakTheFileAreKeptOnTheirLine) {
   TestStation st;
   st.z.settings.BackupPath = "a\"b";
   st.z.settings.UnprotoPath = " VIA X\r\nY";
-  std::vector<std::string> lines = config_lines(st.z.settings, st.z.own);
+  std::vector<std::string> lines = config_lines(st.z.settings, st.z.tables);
   ASSERT_EQ(lines.size(), 51u);
   EXPECT_EQ(lines[27], "0,0,\"ab\"");
   EXPECT_EQ(lines[8], " VIA XY");

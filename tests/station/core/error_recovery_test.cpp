@@ -74,8 +74,8 @@ TEST(ErrorHandler, FileErrorsCloseTheInputAndReplayFiles) {
 
 TEST(GeneralReport, ShowsTheDiagnosticsAndEnterResumesTheMainLoop) {
   TestStation st;
-  st.z.lookups.CurStatus = 3;
-  st.z.lookups.CurStation = 12;
+  st.z.tables.CurStatus = 3;
+  st.z.tables.CurStation = 12;
   st.z.errors.current_line = "N3XYZ>APRS:junk";
   st.z.errors.work_text = "KILL";
   st.z.errors.progress = "in PltLines";

@@ -63,9 +63,8 @@ TEST(FirstRun, EnterToEveryQuestion) {
   EXPECT_EQ(s.ClockIsUtc, kOff);
   EXPECT_EQ(s.TimeZone, 0);  // the zone question's empty answer
   EXPECT_EQ(s.AuxPortName, "NONE");
-  EXPECT_EQ(st.z.own.station.trimmed(),
-            "NOCALL    121234 @121234/0000.00N/00000.00W/NewUser-786-");
-  EXPECT_EQ(st.z.own.status.trimmed(), "NOCALL    121234 >121234/Startup.");
+  EXPECT_EQ(st.z.tables.Stations[0].trimmed(), "NOCALL    121234 @121234/0000.00N/00000.00W/NewUser-786-");
+  EXPECT_EQ(st.z.tables.Statuses[0].trimmed(), "NOCALL    121234 >121234/Startup.");
   EXPECT_EQ(s.ViewLat, 0);
   EXPECT_EQ(s.ViewLon, 0);
   EXPECT_EQ(s.ViewRange, 8192);
@@ -89,9 +88,8 @@ TEST(FirstRun, PortConflictRule) {
     int aux, tnc;
     bool conflict;
   };
-  const Case cases[] = {{1, 1, true},  {3, 1, true},  {4, 2, true},  {1, 3, true},
-                        {2, 4, true},  {2, 1, false}, {1, 2, false}, {3, 2, false},
-                        {4, 1, false}, {1, 0, false}};
+  const Case cases[] = {{1, 1, true},  {3, 1, true},  {4, 2, true},  {1, 3, true},  {2, 4, true},
+                        {2, 1, false}, {1, 2, false}, {3, 2, false}, {4, 1, false}, {1, 0, false}};
   for (const Case& c : cases) EXPECT_EQ(ports_conflict(c.aux, c.tnc), c.conflict) << c.aux << c.tnc;
 }
 

@@ -95,8 +95,8 @@ TEST(StartUp, AConfigurationFileIsReadAndLeftAsItWas) {
   EXPECT_FALSE(st.z.start.view_unset);
   EXPECT_EQ(st.z.config.saved_view.range, 64);
   // With a GPS the position waits for the first fix.
-  EXPECT_EQ(st.z.own.station.col(26, 18), "0000.00N/00000.00W");
-  EXPECT_EQ(st.z.own.station.at(44), '>');
+  EXPECT_EQ(st.z.tables.Stations[0].col(26, 18), "0000.00N/00000.00W");
+  EXPECT_EQ(st.z.tables.Stations[0].at(44), '>');
   EXPECT_EQ(st.file("CFIG785.GPS"), fixture());
   int b = st.bottom();
   EXPECT_EQ(st.row(b - 2), text::pad(first_status_line(st.z.settings), 80));

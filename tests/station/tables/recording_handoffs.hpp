@@ -3,7 +3,6 @@
 #pragma once
 
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "common/text/record.hpp"
 #include "station/core/zorv.hpp"
 #include "station/tables/station_tables_handoffs.hpp"
+#include "test_station.hpp"
 
 namespace zorv::testing {
 
@@ -36,10 +36,7 @@ struct Handoffs {
 Handoffs& handoffs();
 
 // A station on the test platform with an own station and a fresh hand-off record.
-struct Station {
-  std::unique_ptr<platform::Platform> platform = platform::Platform::for_tests();
-  // The tables write no files: any existing directory serves as the station directory.
-  Zorv z{*platform, platform::Files(std::filesystem::temp_directory_path())};
+struct Station : TestStation {
   Station();
   StationTables& t() { return z.tables; }
 };

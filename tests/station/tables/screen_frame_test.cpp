@@ -40,7 +40,7 @@ TEST(StatusMessages, TopMessagesWaitWhileDozing) {
 
 TEST(OwnStatusNotice, ShowsTheOwnStatusText) {
   TestStation st;
-  st.z.own.status = "K3ABC     121200 >121200/On the air from Baltimore";
+  st.z.tables.Statuses[0] = "K3ABC     121200 >121200/On the air from Baltimore";
   own_status_notice(st.z);
   int b = st.bottom(), h = st.screen().cell_height();
   EXPECT_EQ(text::rtrim(st.row(b - 1)), " Status Text is: >121200/On the air from Baltimore");
