@@ -35,12 +35,14 @@ void own_packet_check(Zorv& z, std::string_view line, const Header& h) {
   int star = find(line, "*", h.source_length + 3);
   bool digipeated = star > 0 && star < h.colon;
   if (!digipeated || !on(z.settings.SpaceFormat)) return;
-  in.DigiSuccess = true;
+  TransmitSchedule& tx = z.transmit;
+  tx.DigiSuccess = true;
   in.digi_success_time = now;
   bottom_message(z, kCongrats, 14);
   screen_mark(z, ScreenMark::OwnDigipeated);
   sound_cue(z, 10);
-  own_packet_digipeated(z, now);
+  tx.PositInterval = tx.StatusBeaconInterval = z.settings.MaxBeaconInterval;
+  tx.NextPosit = tx.NextStatusBeacon = now + z.settings.MaxBeaconInterval;
 }
 
 // Where the destination ends: the first "," or "/" within 12 characters after the source,

@@ -41,9 +41,6 @@ std::string current_path_text(Zorv& z) {
   return z.settings.UnprotoPath;
 }
 void autospace_trigger(Zorv&, float) {}
-void own_packet_digipeated(Zorv&, float) {}
-void schedule_position_report(Zorv&, float, bool) {}
-void schedule_status_beacon(Zorv&, float, bool) {}
 void move_message_lines(Zorv&, float, float) {}
 void cw_alert(Zorv&) {}
 void cw_send(Zorv&, std::string_view) {}

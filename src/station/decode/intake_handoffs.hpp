@@ -49,13 +49,6 @@ void write_gps_port(Zorv& z, std::string_view text);
 std::string current_path_text(Zorv& z);
 // The first digipeater of the own path was heard: the AutoSpace trigger time becomes now.
 void autospace_trigger(Zorv& z, float now);
-// The own packet was heard digipeated in SPACE format: both beacon periods become
-// MaxBeaconInterval and both next transmissions that far ahead.
-void own_packet_digipeated(Zorv& z, float now);
-// The next position report and status beacon at the given times; `only_earlier` keeps a time
-// that is already earlier.
-void schedule_position_report(Zorv& z, float at, bool only_earlier);
-void schedule_status_beacon(Zorv& z, float at, bool only_earlier);
 // Every outgoing message line n due later than base + step x n is moved to that time.
 void move_message_lines(Zorv& z, float base, float step);
 

@@ -43,9 +43,9 @@ struct IntakeState {
   int PathCount = 0;
   float mail_arrival = 0;  // when the newest mail listing line was added; 0 when none
 
-  // Own packets: when the own packet was last heard, and whether it was heard digipeated.
+  // Own packets: when the own packet was last heard, and when it was last heard digipeated
+  // (transmit.DigiSuccess says whether).
   float own_heard = -1;
-  bool DigiSuccess = false;
   float digi_success_time = 0;
 
   float last_ping = -1;  // -1: no ping alert yet

@@ -85,8 +85,9 @@ void general_query(Zorv& z, std::string_view line, int base, bool directed) {
     delay += static_cast<float>(text::int_floor(random_fraction(z) * 60 * s));
   }
   const float now = z.platform.clock().timer();
-  schedule_position_report(z, now + delay - 4, true);
-  schedule_status_beacon(z, now + delay + 4, true);
+  TransmitSchedule& tx = z.transmit;
+  tx.NextPosit = std::min(tx.NextPosit, now + delay - 4);
+  tx.NextStatusBeacon = std::min(tx.NextStatusBeacon, now + delay + 4);
   const float objects_at = now + delay + 8;
   for (int i = 1; i <= t.PositCount; ++i) {
     char kind = t.Stations[i].at(18);
@@ -149,7 +150,7 @@ void handle_query(Zorv& z, std::string_view line, int base, std::string_view que
 
 bool weather_request(Zorv& z, const Packet& p) {
   if (p.info_text(1, 4) != "?WX?" || z.tables.Stations[0].at(44) != '_') return false;
-  schedule_position_report(z, z.platform.clock().timer() + random_fraction(z) * 30, false);
+  z.transmit.NextPosit = z.platform.clock().timer() + random_fraction(z) * 30;
   return true;
 }
 

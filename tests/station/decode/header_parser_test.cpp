@@ -98,8 +98,13 @@ TEST(OwnPacket, DigipeatedInSpaceFormatCongratulatesAndResetsTheBeacons) {
     st.platform->clock().advance(30);
     parse_header(st.z, "N0CALL>ZORV,RELAY*,WIDE:>Hello");
     EXPECT_EQ(st.z.intake.own_heard, st.platform->clock().timer());
-    EXPECT_EQ(st.z.intake.DigiSuccess, space);
-    EXPECT_EQ(intake_handoffs().digipeated, space ? 1 : 0);
+    const float now = st.platform->clock().timer();
+    const auto& tx = st.z.transmit;
+    EXPECT_EQ(tx.DigiSuccess, space);
+    EXPECT_EQ(tx.NextPosit, space ? now + 1200 : 0);
+    EXPECT_EQ(tx.NextStatusBeacon, space ? now + 1200 : 0);
+    EXPECT_EQ(tx.PositInterval, space ? 1200 : 30);
+    EXPECT_EQ(tx.StatusBeaconInterval, space ? 1200 : 300);
     EXPECT_EQ(intake_handoffs().bottom.size(), space ? 1u : 0u);
     EXPECT_EQ(intake_handoffs().sounds, space ? std::vector<int>{10} : std::vector<int>{});
   }
@@ -109,8 +114,7 @@ TEST(OwnPacket, HeardDirectIsNoDigipeatSuccess) {
   IntakeStation st;
   st.z.settings.SpaceFormat = kOn;
   parse_header(st.z, "N0CALL>ZORV:>Hello there");
-  EXPECT_FALSE(st.z.intake.DigiSuccess);
-  EXPECT_EQ(intake_handoffs().digipeated, 0);
+  EXPECT_FALSE(st.z.transmit.DigiSuccess);
 }
 
 TEST(Header, PacketForTheOwnCallGoesToTheMessageHandler) {

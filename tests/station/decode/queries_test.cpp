@@ -11,7 +11,6 @@ namespace {
 using testing::handoffs;
 using testing::intake_handoffs;
 using testing::IntakeStation;
-using testing::Schedule;
 
 struct AreaCase {
   const char* name;
@@ -32,22 +31,21 @@ TEST_P(GeneralQuery, AnswersInsideTheAreaAfterTheDelay) {
   st.z.settings.HfMode = c.hf ? kOn : kOff;
   intake_handoffs().random = c.random;
   const float now = st.platform->clock().timer();
+  auto& tx = st.z.transmit;
+  tx.NextPosit = tx.NextStatusBeacon = now + 5000;
   st.feed({"W1ABC>ZORV:" + c.query});
-  const auto& s = intake_handoffs().schedules;
+  const auto& moves = intake_handoffs().message_moves;
   if (!c.answered) {
-    EXPECT_TRUE(s.empty());
+    EXPECT_EQ(tx.NextPosit, now + 5000);
+    EXPECT_EQ(tx.NextStatusBeacon, now + 5000);
+    EXPECT_TRUE(moves.empty());
     return;
   }
-  ASSERT_EQ(s.size(), 3u);
-  const float step = c.hf ? 2 : 1;
-  EXPECT_EQ(s[0].what, "posit");
-  EXPECT_FLOAT_EQ(s[0].at, now + c.delay - 4);
-  EXPECT_TRUE(s[0].only_earlier);
-  EXPECT_EQ(s[1].what, "status");
-  EXPECT_FLOAT_EQ(s[1].at, now + c.delay + 4);
-  EXPECT_EQ(s[2].what, "messages");
-  EXPECT_FLOAT_EQ(s[2].at, now + c.delay + 8);
-  EXPECT_FLOAT_EQ(s[2].step, 2 * step);
+  EXPECT_FLOAT_EQ(tx.NextPosit, now + c.delay - 4);
+  EXPECT_FLOAT_EQ(tx.NextStatusBeacon, now + c.delay + 4);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_FLOAT_EQ(moves[0].base, now + c.delay + 8);
+  EXPECT_FLOAT_EQ(moves[0].step, c.hf ? 4 : 2);
   EXPECT_EQ(st.t().StatusCount, 0) << "a query is consumed";
 }
 
@@ -70,6 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"BeyondTheWidenedHalfWidth", "6000.00N/01000.00W",
                                "?ZORV?60.000,-12.500,70", false, 0.0f, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Query, ReportsAlreadyDueSoonerStayAsTheyAre) {
+  IntakeStation st;
+  const float now = st.platform->clock().timer();
+  st.z.transmit.NextPosit = now + 1;
+  st.z.transmit.NextStatusBeacon = now + 2;
+  intake_handoffs().random = 0.5f;  // due in 34 seconds
+  st.feed({"W1ABC>ZORV:?ZORV?39.000,-77.000,500"});
+  EXPECT_EQ(st.z.transmit.NextPosit, now + 1);
+  EXPECT_EQ(st.z.transmit.NextStatusBeacon, now + 2);
+}
 
 TEST(Query, OwnObjectsDueLaterAreMovedForward) {
   IntakeStation st;
@@ -123,21 +132,20 @@ TEST(Query, DirectQueryListsStationsHeardDirect) {
   EXPECT_EQ(handoffs().sent, std::vector<std::string>{"W1ABC    :Dir= K2XYZ W3DEF-12 {:"});
   for (const char* kind : {"?ZORVP", "?ZORVM", "?ZORVO"}) directed(st, kind);
   EXPECT_EQ(handoffs().sent.size(), 1u);
-  EXPECT_TRUE(intake_handoffs().schedules.empty());
+  EXPECT_TRUE(intake_handoffs().message_moves.empty());
 }
 
 TEST(WeatherRequest, SchedulesTheOwnWeatherReportWithinThirtySeconds) {
   IntakeStation st;
   intake_handoffs().random = 0.5f;
   const float now = st.platform->clock().timer();
+  st.z.transmit.NextPosit = now + 2;
   st.feed({"W1ABC>ZORV:?WX? please"});
-  EXPECT_TRUE(intake_handoffs().schedules.empty()) << "own station is no weather station";
+  EXPECT_EQ(st.z.transmit.NextPosit, now + 2) << "own station is no weather station";
   EXPECT_EQ(st.status("W1ABC"), "W1ABC     121200 ?WX? please");
   st.t().Stations[0].set(44, '_');
   st.feed({"W1ABC>ZORV:?WX? please"});
-  ASSERT_EQ(intake_handoffs().schedules.size(), 1u);
-  EXPECT_FLOAT_EQ(intake_handoffs().schedules[0].at, now + 15);
-  EXPECT_FALSE(intake_handoffs().schedules[0].only_earlier);
+  EXPECT_FLOAT_EQ(st.z.transmit.NextPosit, now + 15);
 }
 
 TEST(RemoteCommand, SymbolTableNeedsExactlyFifteenSymbols) {

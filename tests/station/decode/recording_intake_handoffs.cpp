@@ -43,17 +43,8 @@ std::string current_path_text(Zorv& z) {
 void autospace_trigger(Zorv&, float) {
   ++intake_handoffs().autospace;
 }
-void own_packet_digipeated(Zorv&, float) {
-  ++intake_handoffs().digipeated;
-}
-void schedule_position_report(Zorv&, float at, bool only_earlier) {
-  intake_handoffs().schedules.push_back({"posit", at, 0, only_earlier});
-}
-void schedule_status_beacon(Zorv&, float at, bool only_earlier) {
-  intake_handoffs().schedules.push_back({"status", at, 0, only_earlier});
-}
 void move_message_lines(Zorv&, float base, float step) {
-  intake_handoffs().schedules.push_back({"messages", base, step, true});
+  intake_handoffs().message_moves.push_back({base, step});
 }
 void cw_alert(Zorv&) {
   ++intake_handoffs().cw_alerts;

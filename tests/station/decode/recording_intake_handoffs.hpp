@@ -17,10 +17,8 @@
 
 namespace zorv::testing {
 
-struct Schedule {
-  std::string what;  // "posit", "status" or "messages"
-  float at = 0, step = 0;
-  bool only_earlier = false;
+struct MessageMove {
+  float base = 0, step = 0;
 };
 
 struct IntakeHandoffs {
@@ -29,8 +27,8 @@ struct IntakeHandoffs {
   std::vector<std::string> status_line;  // "column:text"
   std::vector<std::string> view_lines, bottom, comm, gps_port, silence_text;
   std::vector<int> sounds;
-  std::vector<Schedule> schedules;
-  int digipeated = 0, autospace = 0, cw_alerts = 0, telemetry_refreshes = 0;
+  std::vector<MessageMove> message_moves;
+  int autospace = 0, cw_alerts = 0, telemetry_refreshes = 0;
   std::vector<std::string> cw;
   // Later decoders.
   std::vector<std::string> messages;  // "colon|line|sender"
