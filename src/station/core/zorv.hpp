@@ -13,6 +13,7 @@
 #include "station/core/settings.hpp"
 #include "station/core/start_up.hpp"
 #include "station/core/time_stamp.hpp"
+#include "station/decode/intake_state.hpp"
 #include "station/serial/gps_state.hpp"
 #include "station/tables/screen_frame.hpp"
 #include "station/tables/station_tables.hpp"
@@ -34,6 +35,7 @@ struct Zorv {
   ErrorState errors;
   Frame frame;
   StationTables tables;  // index 0 of the station and status tables is the station itself
+  IntakeState intake;
   TransmitSchedule transmit;
   GpsState gps;
 };

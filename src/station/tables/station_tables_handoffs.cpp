@@ -8,6 +8,7 @@
 #include "station/core/sound_cue.hpp"
 #include "station/core/time_stamp.hpp"
 #include "station/core/zorv.hpp"
+#include "station/decode/grid_locator.hpp"
 #include "station/tables/prompt.hpp"
 #include "station/tables/screen_frame.hpp"
 
@@ -65,8 +66,12 @@ void show_hook_lines(Zorv& z, std::string_view head, std::string_view pos) {
   s.print(text::left(pos, 80));
 }
 void show_weather_text(Zorv&, int) {}
-bool grid_square_position(Zorv&, std::string_view, float&, float&) {
-  return false;
+bool grid_square_position(Zorv&, std::string_view locator, float& lat, float& lon) {
+  GridSquare g = decode_grid_square(locator, "", "", "");
+  if (!g.valid) return false;
+  lat = g.lat;
+  lon = g.lon;
+  return true;
 }
 void show_list_page(Zorv&, std::string_view, int) {}
 void set_current_page(Zorv&, std::string_view) {}
