@@ -14,8 +14,12 @@
 
 namespace zorv {
 
-StationContext station_context(Zorv&) {
-  return {};
+StationContext station_context(Zorv& z) {
+  StationContext c;
+  c.page = z.frame.CurrentPage;
+  c.two_pages = z.display.two_pages;
+  c.doze = z.frame.doze;
+  return c;
 }
 
 std::string time_stamp(Zorv& z) {
