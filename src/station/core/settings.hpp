@@ -107,6 +107,7 @@ struct Settings {
   Flag GpsOff = kOff;
   Flag Timesync = kOff;
   Flag GridInToFormat = kOff;
+  Flag CwEnabled = kOff;       // the CW flag: DX spots and alerts are also sent in CW
   // Symbols given by the SSID of a callsign (SSID n: "/" + the n-th character).
   std::string SsidSymbols = "aUfbYX's>SOjRkv";
   std::string QueryText = "?ZORV?";

@@ -3,9 +3,19 @@
 // the state they need).
 #pragma once
 
+#include <string>
+
 #include "common/platform/platform.hpp"
+#include "station/core/config_file.hpp"
+#include "station/core/error_recovery.hpp"
 #include "station/core/settings.hpp"
+#include "station/core/start_up.hpp"
+#include "station/core/time_stamp.hpp"
+#include "station/serial/gps_state.hpp"
+#include "station/tables/own_records.hpp"
+#include "station/tables/screen_frame.hpp"
 #include "station/tables/station_tables.hpp"
+#include "station/transmit/transmit_schedule.hpp"
 
 namespace zorv {
 
@@ -15,6 +25,17 @@ struct Zorv {
   platform::Platform& platform;
   Settings settings;
   StationTables tables;
+  std::string version = "786";  // part of the first-run own record
+  StartFlags start;
+  DisplaySetup display;
+  ConfigFile config;
+  TimeStamps stamps;
+  ErrorState errors;
+  Frame frame;
+  OwnRecords own;
+  Lookups lookups;
+  TransmitSchedule transmit;
+  GpsState gps;
 };
 
 }  // namespace zorv
