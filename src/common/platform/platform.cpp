@@ -156,7 +156,8 @@ bool Platform::start_wait() {
 void Platform::sleep(double seconds) {
   WaitSet w{{}, std::max(0.0, seconds)};
   for (WaitSource* s : sources_) s->prepare_wait(w);
-  if (!script_.empty()) w.due_in(script_due_ - clock_->now());
+  // A script waits on the time only during its pauses; a key step waits for the keyboard.
+  if (!script_.empty() && script_due_ > clock_->now()) w.due_in(script_due_ - clock_->now());
   if (deadline_ > 0) w.due_in(deadline_ - monotonic());
   w.add_fd(display_->wait_fd());
   w.due_in(display_->max_sleep());

@@ -80,7 +80,7 @@ std::string one_line(std::string_view s) {
 }
 
 // A text between quotes; a quote inside it would end the item early, so it is left out.
-std::string quoted(std::string_view s) {
+std::string quoted_text(std::string_view s) {
   std::string out = one_line(s);
   std::erase(out, '"');
   return "\"" + out + "\"";
@@ -95,7 +95,7 @@ std::string join(const std::vector<std::string>& items) {
 std::string write_item(const Settings& s, const Item& item) {
   struct Writer {
     const Settings& s;
-    std::string operator()(std::string Settings::*p) const { return quoted(s.*p); }
+    std::string operator()(std::string Settings::*p) const { return quoted_text(s.*p); }
     std::string operator()(float Settings::*p) const { return number_text(s.*p); }
     std::string operator()(Flag Settings::*p) const { return std::to_string(s.*p); }
     std::string operator()(ReservedText) const { return "\"\""; }
@@ -163,7 +163,7 @@ std::vector<std::string> config_lines(const Settings& s, const OwnRecords& own) 
   lines[kPathLine] = one_line(s.UnprotoPath);
   for (int i = 1; i <= 12; ++i) lines[kSavedPathsLine + i - 1] = one_line(text::rtrim(s.SavedPaths[i]));
   for (int i = 0; i <= 3; ++i) {
-    lines[kAltPathsLine + i] = quoted(s.AltPaths[i]) + "," + number_text(s.AltPathPercent[i]);
+    lines[kAltPathsLine + i] = quoted_text(s.AltPaths[i]) + "," + number_text(s.AltPathPercent[i]);
   }
   for (int i = 0; i < 4; ++i) {
     const SavedView& v = s.SavedViews[kSavedViews[i]];

@@ -14,7 +14,7 @@ namespace {
 
 // The start-up probes: each handles a refusal (error 5) of its screen request.
 bool fall_back(Zorv& z, int number) {
-  if (number != err::kIllegalCall) return false;
+  if (number != err::kIllegalFunctionCall) return false;
   switch (z.errors.handler) {
     case ErrorHandler::Mode350Refused: z.display.mode = platform::ScreenMode::Ega200; return true;
     case ErrorHandler::Mode200Refused: z.display.mode = platform::ScreenMode::Mono200; return true;
@@ -93,7 +93,7 @@ Resume handle_error(Zorv& z, int number, int retries) {
     s.print("  I/O-glitch-");
     return Resume::Retry;
   }
-  if (number == err::kBufferOverflow) {
+  if (number == err::kCommOverflow) {
     if (z.settings.GpsPresent != kOn) s.print(" Comm-buffer-overflow");
     if (e.progress == "TNCcomms") e.progress.clear();
     return Resume::Next;

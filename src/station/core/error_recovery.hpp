@@ -26,12 +26,10 @@ struct EndProgram {};
 // The handlers: four cover the start-up probes of the screen, the general one the rest.
 enum class ErrorHandler { General, Mode350Refused, Mode200Refused, RowsRefused, PageRefused };
 
-// Error numbers the handler tells apart.
+// Error numbers the handler tells apart: those the platform raises and a few of its own.
 namespace err {
-constexpr int kSyntax = 2, kIllegalCall = 5, kOutOfMemory = 7, kDeviceTimeout = 24,
-              kDeviceFault = 25, kOutOfPaper = 27, kInternal = 51, kBadFileNumber = 52,
-              kFileNotFound = 53, kDeviceIo = 57, kInputPastEnd = 62, kBadFileName = 64,
-              kBufferOverflow = 69, kPathNotFound = 76;
+using namespace platform::err;
+constexpr int kSyntax = 2, kOutOfMemory = 7, kOutOfPaper = 27, kInternal = 51;
 }  // namespace err
 
 struct ErrorState {

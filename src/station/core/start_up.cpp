@@ -10,7 +10,7 @@ namespace zorv {
 using platform::ScreenMode;
 
 void select_screen_mode(Zorv& z, ScreenMode mode) {
-  if (!z.platform.screen.set_mode(mode)) throw platform::BasicError{err::kIllegalCall};
+  if (!z.platform.screen.set_mode(mode)) throw platform::BasicError{err::kIllegalFunctionCall};
   z.display.mode = mode;
   bool tall = mode == ScreenMode::Ega350;
   z.display.vertical_centre = tall ? 175 : 100;
@@ -20,7 +20,7 @@ void select_screen_mode(Zorv& z, ScreenMode mode) {
 namespace {
 
 void refused_unless(bool done) {
-  if (!done) throw platform::BasicError{err::kIllegalCall};
+  if (!done) throw platform::BasicError{err::kIllegalFunctionCall};
 }
 
 // The map cursor: a small yellow circle, captured from the top-left corner.

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "common/platform/files.hpp"
 #include "common/platform/platform.hpp"
 #include "station/core/config_file.hpp"
 #include "station/core/error_recovery.hpp"
@@ -20,9 +22,10 @@
 namespace zorv {
 
 struct Zorv {
-  explicit Zorv(platform::Platform& p) : platform(p) {}
+  Zorv(platform::Platform& p, platform::Files f) : platform(p), files(std::move(f)) {}
 
   platform::Platform& platform;
+  platform::Files files;  // the station directory
   Settings settings;
   StationTables tables;
   std::string version = "786";  // part of the first-run own record

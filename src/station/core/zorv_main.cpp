@@ -1,7 +1,9 @@
 // ZORV: the station program.
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
+#include "common/platform/station_dir.hpp"
 #include "station/core/main_loop.hpp"
 #include "station/core/start_up.hpp"
 #include "station/core/zorv.hpp"
@@ -18,8 +20,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    platform::Files files = platform::open_station_dir(options.platform.home);
     platform::Platform p(options.platform);
-    Zorv z(p);
+    Zorv z(p, std::move(files));
     try {
       try {
         guarded(z, [&] { start_up(z, options); });

@@ -106,6 +106,16 @@ TEST(PlatformWait, AKeyEndsAWaitButNotAPause) {
   EXPECT_EQ(p->keyboard.inkey(), "x");
 }
 
+TEST(PlatformWait, APauseWithScriptKeysStillToComeTakesItsTime) {
+  auto p = Platform::for_tests();
+  p->set_script(parse_key_script("abc"));
+  double t0 = p->clock().now();
+  p->wait_io(4);  // "a" is typed, "b" waits for the keyboard: the pause still lasts
+  EXPECT_DOUBLE_EQ(p->clock().now() - t0, 4);
+  EXPECT_EQ(p->keyboard.inkey(), "a");
+  EXPECT_FALSE(p->script_done());
+}
+
 TEST(PlatformOptions, StationDirectoryAndPorts) {
   std::vector<std::string> args = {"zorv",  "--home", "/tmp/station", "--port",
                                    "COM1=/dev/ttyUSB0", "--port", "com3=sim:DEMO.FED,loop"};
