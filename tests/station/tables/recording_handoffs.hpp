@@ -3,10 +3,12 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/platform/files.hpp"
 #include "common/platform/platform.hpp"
 #include "common/text/record.hpp"
 #include "station/core/zorv.hpp"
@@ -34,10 +36,11 @@ struct Handoffs {
 };
 Handoffs& handoffs();
 
-// A station on the test platform with an own station and a fresh hand-off record.
+// A station on the test platform with an own station and a fresh hand-off record. The table
+// operations touch no files, so the station directory is only the temporary directory.
 struct Station {
   std::unique_ptr<platform::Platform> platform = platform::Platform::for_tests();
-  Zorv z{*platform};
+  Zorv z{*platform, platform::Files(std::filesystem::temp_directory_path())};
   Station();
   StationTables& t() { return z.tables; }
 };
