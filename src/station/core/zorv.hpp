@@ -14,6 +14,7 @@
 #include "station/core/start_up.hpp"
 #include "station/core/time_stamp.hpp"
 #include "station/serial/gps_state.hpp"
+#include "station/serial/tnc_link.hpp"
 #include "station/tables/own_records.hpp"
 #include "station/tables/screen_frame.hpp"
 #include "station/tables/station_tables.hpp"
@@ -39,6 +40,7 @@ struct Zorv {
   Lookups lookups;
   TransmitSchedule transmit;
   GpsState gps;
+  TncLink tnc;  // the ports and the TNC link; last, as its ports use the files
 };
 
 }  // namespace zorv
