@@ -10,6 +10,7 @@
 namespace zorv {
 
 void send_command_file(Zorv& z, const std::string& name, double pause_seconds) {
+  if (!tnc_usable(z)) return;
   std::optional<platform::InputFile> in;
   z.errors.file_name = name;
   if (!run_guarded(z, [&] { in.emplace(z.files.open_input(name)); })) return;
@@ -25,6 +26,7 @@ void send_command_file(Zorv& z, const std::string& name, double pause_seconds) {
       break;
     }
     if (line.starts_with('*')) continue;
+    if (!tnc_usable(z)) break;
     tnc_command(z, line);
     tnc_pause(z, pause_seconds);
   }

@@ -75,8 +75,10 @@ std::string init_file_name(const Zorv& z) {
 void initialize_tnc(Zorv& z) {
   const Settings& s = z.settings;
   TncLink& t = z.tnc;
-  top_activity_message(z, " * Initializing TNC *", 14);
   choose_unproto_command(z);
+  if (!tnc_usable(z)) return;
+  const std::string notice = " * Initializing TNC *";
+  top_activity_message(z, notice, 14);
 
   tnc_write(z, std::string(3, kCtrlC));
   tnc_pause(z, 1.2);
@@ -88,7 +90,10 @@ void initialize_tnc(Zorv& z) {
   command(z, "MYA " + alias(s));
   command(z, "conv");
 
-  top_activity_message(z, "", 0);
+  // The notice goes, unless an error report has been printed over it.
+  if (z.platform.screen.text_row(1).substr(59, 20) == text::pad(notice, 20)) {
+    top_activity_message(z, "", 0);
+  }
   t.LastTncSend = z.platform.clock().timer() - 3.5f;
 }
 

@@ -16,6 +16,7 @@ struct Zorv;
 void choose_unproto_command(Zorv& z);
 
 // The whole start-up command sequence; also run again when a setting it depends on changes.
+// Without a usable TNC port only the UNPROTO destination is chosen.
 void initialize_tnc(Zorv& z);
 
 // "SYSTEM\initTAPR.tnc", or "SYSTEM\initAEA.tnc" for an AEA TNC.

@@ -131,7 +131,7 @@ void tnc_check(Zorv& z) {
   t.TncPath = s.UnprotoPath;
   tnc_command(z, "conv");
   tnc_pause(z, 0.1);
-  send_own_status(z, z.own.status.col(18));
+  send_own_status(z, text::rtrim(z.own.status.col(18)));
 }
 
 void digipeat_check(Zorv& z) {
