@@ -15,18 +15,14 @@ void send_command_file(Zorv& z, const std::string& name, double pause_seconds) {
   z.errors.file_name = name;
   if (!run_guarded(z, [&] { in.emplace(z.files.open_input(name)); })) return;
   ChannelUse channel(z.errors, 3, [&] { in.reset(); });
-  for (;;) {
-    std::string line;
-    bool more = false;
-    if (!run_guarded(z, [&] {
-          more = in && !in->eof();
-          if (more) line = in->read_line();
-        }) ||
-        !more) {
-      break;
-    }
+  std::string line;
+  bool more = false;
+  auto next_line = [&] {
+    more = in && !in->eof();
+    if (more) line = in->read_line();
+  };
+  while (run_guarded(z, next_line) && more && tnc_usable(z)) {
     if (line.starts_with('*')) continue;
-    if (!tnc_usable(z)) break;
     tnc_command(z, line);
     tnc_pause(z, pause_seconds);
   }

@@ -27,7 +27,9 @@ void set_modem_control(Zorv& z, int bits) {
 
 }  // namespace
 
-bool hsp_on_gps(Zorv& z) { return (modem_control(z) & platform::kDtr) == 0; }
+bool hsp_on_gps(Zorv& z) {
+  return (modem_control(z) & platform::kDtr) == 0;
+}
 
 void hsp_switch(Zorv& z, bool to_gps) {
   TncLink& t = z.tnc;

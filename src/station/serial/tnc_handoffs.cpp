@@ -37,7 +37,9 @@ std::string own_grid_locator(Zorv& z) {
   return g;
 }
 
-std::string first_outgoing_message(Zorv&) { return {}; }
+std::string first_outgoing_message(Zorv&) {
+  return {};
+}
 
 void redraw_menu_line(Zorv&) {}
 

@@ -14,7 +14,9 @@ namespace {
 
 constexpr double kCommandPause = 0.04;
 
-bool aea(const Settings& s) { return s.TncType == -1; }
+bool aea(const Settings& s) {
+  return s.TncType == -1;
+}
 
 void command(Zorv& z, std::string_view line) {
   tnc_command(z, line);

@@ -42,7 +42,8 @@ std::unique_ptr<platform::SerialPort> open_port(Zorv& z, const std::string& name
 }
 
 bool second_port_wanted(const Settings& s) {
-  bool device = s.GpsPresent != kOff || s.WxStation != 0 || s.DfUnit != 0 || s.DelormeOutput != kOff;
+  bool device =
+      s.GpsPresent != kOff || s.WxStation != 0 || s.DfUnit != 0 || s.DelormeOutput != kOff;
   return device && !s.AuxPortName.empty() && text::ucase(s.AuxPortName) != "NONE";
 }
 
@@ -134,7 +135,8 @@ std::string read_reply_line(Zorv& z, double limit) {
     }
   }
   std::size_t keep = 0;
-  while (keep < line.size() && static_cast<unsigned char>(line[keep]) < 32 && line[keep] != '\x02') {
+  while (keep < line.size() && static_cast<unsigned char>(line[keep]) < 32 &&
+         line[keep] != '\x02') {
     ++keep;
   }
   line.erase(0, keep);
@@ -149,7 +151,9 @@ std::string take_tnc_output(Zorv& z) {
   return got;
 }
 
-void discard_tnc_input(Zorv& z) { take_tnc_output(z); }
+void discard_tnc_input(Zorv& z) {
+  take_tnc_output(z);
+}
 
 void beep(Zorv& z) {
   z.platform.speaker().sound(800, 0.25 * platform::Speaker::kTicksPerSecond);

@@ -17,10 +17,10 @@ namespace zorv {
 namespace {
 
 constexpr float kSecondsPerDay = 86400;
-constexpr float kSendGuard = 5;           // a path change waits this long after a send
+constexpr float kSendGuard = 5;            // a path change waits this long after a send
 constexpr float kDigipeatCheckAfter = 13;  // seconds after a send
 constexpr float kDigipeatHeardWithin = 23;
-constexpr float kCheckedMark = 900;        // moves LastTncSend ahead once a packet is checked
+constexpr float kCheckedMark = 900;  // moves LastTncSend ahead once a packet is checked
 
 // The path the TNC holds now, read back with "UN"; nullopt when the TNC did not answer.
 std::optional<std::string> read_back_path(Zorv& z) {
@@ -32,7 +32,9 @@ std::optional<std::string> read_back_path(Zorv& z) {
   return path_from_reply(reply);
 }
 
-std::string own_call(const Zorv& z) { return text::rtrim(z.own.station.col(1, 9)); }
+std::string own_call(const Zorv& z) {
+  return text::rtrim(z.own.station.col(1, 9));
+}
 
 }  // namespace
 
@@ -126,9 +128,9 @@ void tnc_check(Zorv& z) {
     t.PendingTncCommand.clear();
     read_reply_line(z);
   }
+  if (tnc_usable(z)) t.TncPath = s.UnprotoPath;
   tnc_command(z, t.UnprotoCommand + s.UnprotoPath);
   tnc_pause(z, 0.05);
-  t.TncPath = s.UnprotoPath;
   tnc_command(z, "conv");
   tnc_pause(z, 0.1);
   send_own_status(z, text::rtrim(z.own.status.col(18)));

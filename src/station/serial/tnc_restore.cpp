@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kParameterRow = 16;  // the first row of the parameter list on the quit screen
 
-bool aea(const Settings& s) { return s.TncType == -1; }
+bool aea(const Settings& s) {
+  return s.TncType == -1;
+}
 
 }  // namespace
 

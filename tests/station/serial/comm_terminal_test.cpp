@@ -14,10 +14,16 @@ namespace {
 using platform::kDtr;
 using platform::kRts;
 using testing::PtyTnc;
-using testing::TncStation;
 using testing::tnc_handoffs;
+using testing::TncStation;
 
-const std::string kBackToZorv = "\x03" "Echo OFF\r" "FLOW off\r" "MCON off\r" "D\r" "CONV\r";
+const std::string kBackToZorv =
+    "\x03"
+    "Echo OFF\r"
+    "FLOW off\r"
+    "MCON off\r"
+    "D\r"
+    "CONV\r";
 
 // The text rows of the screen at a point of a key script ({text FILE} dumps them).
 struct Dump {
@@ -39,7 +45,11 @@ TEST(CommTerminal, EscapeHandsTheTncBackToZorvAltXLeavesItAsTheOperatorSetIt) {
     std::string set_up;  // what reaches the TNC before the keys
     bool restored;
   };
-  const std::string connected = "\x03" "FLOW on\r" "BK off\r" "Echo ON\r";
+  const std::string connected =
+      "\x03"
+      "FLOW on\r"
+      "BK off\r"
+      "Echo ON\r";
   const Case cases[] = {
       {"Entering CMD: mode...", "{Esc}", connected, true},
       {"Entering CMD: mode...", "{Alt-X}", connected, false},
@@ -55,10 +65,14 @@ TEST(CommTerminal, EscapeHandsTheTncBackToZorvAltXLeavesItAsTheOperatorSetIt) {
     st.type("{Ctrl-C}MYCALL W1AW{Enter}{wait 0.5}" + dump.step() + c.leave);
     comm_terminal(st.z, 'T', c.trigger);
 
-    EXPECT_EQ(tnc.received(), c.set_up + "\x03" "MYCALL W1AW\r" + (c.restored ? kBackToZorv : ""));
+    EXPECT_EQ(tnc.received(), c.set_up +
+                                  "\x03"
+                                  "MYCALL W1AW\r" +
+                                  (c.restored ? kBackToZorv : ""));
     EXPECT_EQ(tnc.tnc.parameter("MYCALL"), "W1AW");
     EXPECT_EQ(tnc.tnc.converse(), c.restored);
-    EXPECT_EQ(tnc.tnc.parameter("ECHO"), c.restored ? "OFF" : "ON") << "Alt-X: as the operator left it";
+    EXPECT_EQ(tnc.tnc.parameter("ECHO"), c.restored ? "OFF" : "ON")
+        << "Alt-X: as the operator left it";
     std::string during = dump.rows();
     EXPECT_NE(during.find("MYCALL was NOCALL"), std::string::npos) << during;
     if (!c.set_up.empty()) {

@@ -52,7 +52,7 @@ TEST(CwSender, SoundsTheTextInMorseAtTheSetSpeed) {
     float speed_after;
   };
   const std::vector<std::string> test_de_call = {
-      "-", ".", "...", "-", "   ", "-..", ".", "   ",                // "test de "
+      "-",  ".",     "...",  "-",  "   ",  "-..",  ".",     "   ",     // "test de "
       "-.", "-----", "-.-.", ".-", ".-..", ".-..", "-..-.", "--..."};  // "n0call/7"
   const Case cases[] = {
       {15, "test de n0call/7", test_de_call, 1, 15},

@@ -15,7 +15,7 @@ namespace zorv::testing {
 
 namespace {
 
-constexpr int kStationWriteMs = 5;   // how long a station's write may take to reach the TNC
+constexpr int kStationWriteMs = 5;     // how long a station's write may take to reach the TNC
 constexpr int kAnswerArrivesMs = 500;  // how long the TNC's answer may take to reach the station
 
 [[noreturn]] void fail(const std::string& what) {
@@ -84,6 +84,8 @@ void PtyTnc::prepare_wait(platform::WaitSet& w) {
   if (std::isfinite(due)) w.due_in(due);
 }
 
-void PtyTnc::after_wait() { serve(0); }
+void PtyTnc::after_wait() {
+  serve(0);
+}
 
 }  // namespace zorv::testing

@@ -27,11 +27,17 @@ std::string own_grid_locator(Zorv&) {
   return tnc_handoffs().locator;
 }
 
-std::string first_outgoing_message(Zorv&) { return tnc_handoffs().first_message; }
+std::string first_outgoing_message(Zorv&) {
+  return tnc_handoffs().first_message;
+}
 
-void redraw_menu_line(Zorv&) { tnc_handoffs().calls.push_back("menu line"); }
+void redraw_menu_line(Zorv&) {
+  tnc_handoffs().calls.push_back("menu line");
+}
 
-void show_resume_message(Zorv&) { tnc_handoffs().calls.push_back("resume"); }
+void show_resume_message(Zorv&) {
+  tnc_handoffs().calls.push_back("resume");
+}
 
 namespace testing {
 TncHandoffs& tnc_handoffs() {

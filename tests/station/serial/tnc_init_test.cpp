@@ -12,8 +12,8 @@ namespace zorv {
 namespace {
 
 using testing::PtyTnc;
-using testing::TncStation;
 using testing::tnc_handoffs;
+using testing::TncStation;
 
 std::string lines(std::initializer_list<const char*> ls) {
   std::string s;
@@ -40,24 +40,25 @@ TEST(InitializeTnc, SendsTheWholeSequenceForEachKindOfTnc) {
          s.HfMode = kOn;
        },
        "XFLOW OFF\r\n",
-       lines({"XFLOW OFF", "UN ZORV", "MYCALL N0CALL", "HBAUD 300", "VHF off", "MAX 1",
-              "AX25 off", "MYA ECHO", "conv"})},
-      {"AEA on VHF",
-       [](Settings& s) { s.TncType = -1; }, "",
+       lines({"XFLOW OFF", "UN ZORV", "MYCALL N0CALL", "HBAUD 300", "VHF off", "MAX 1", "AX25 off",
+              "MYA ECHO", "conv"})},
+      {"AEA on VHF", [](Settings& s) { s.TncType = -1; }, "",
        lines({"UN ZORV", "MYCALL N0CALL", "HBAUD 1200", "VHF on", "MYA RELAY", "conv"})},
       {"dual-band KAM on HF",
        [](Settings& s) {
          s.DualBandTnc = 1;
          s.HfMode = kOn;
        },
-       "", lines({"UN ZORV", "MYCALL N0CALL", "~a", "MAX 1", "AX25 off", "MYA ECHO/RELAY", "conv"})},
+       "",
+       lines({"UN ZORV", "MYCALL N0CALL", "~a", "MAX 1", "AX25 off", "MYA ECHO/RELAY", "conv"})},
       {"PK-900 on HF",
        [](Settings& s) {
          s.TncType = -1;
          s.DualBandTnc = 2;
          s.HfMode = kOn;
        },
-       "", lines({"UN ZORV", "MYCALL N0CALL", "|0", "MAX 1", "AX25 off", "MYA ECHO/RELAY", "conv"})},
+       "",
+       lines({"UN ZORV", "MYCALL N0CALL", "|0", "MAX 1", "AX25 off", "MYA ECHO/RELAY", "conv"})},
       {"PK-900 on VHF",
        [](Settings& s) {
          s.TncType = -1;
@@ -71,8 +72,7 @@ TEST(InitializeTnc, SendsTheWholeSequenceForEachKindOfTnc) {
        },
        "",
        lines({"UN ZORV", "MYCALL N0CALL", "|A", "HBAUD 1200", "VHF on", "MYA ECHO/RELAY", "conv"})},
-      {"meteor scatter",
-       [](Settings& s) { s.MscatterFormat = kOn; }, "",
+      {"meteor scatter", [](Settings& s) { s.MscatterFormat = kOn; }, "",
        lines({"UN FN42mm", "MYCALL N0CALL", "FULL ON", "MYA RELAY", "conv"})},
   };
   for (const Case& c : cases) {
@@ -138,12 +138,12 @@ TEST(UnprotoCommand, GameOverGridOverAltNetOverSpecial) {
          s.SpaceFormat = kOn;
        },
        "", "UN FN42mm", true},
-      {"Grid-in-to ignores messages",
-       [](Settings& s) { s.GridInToFormat = kOn; }, "001W3XYZ-9:hello", "UN FN42mm", true},
-      {"meteor scatter to the first addressee",
-       [](Settings& s) { s.MscatterFormat = kOn; }, "001W3XYZ-9:hello", "UN W3XYZ-", true},
-      {"meteor scatter without messages",
-       [](Settings& s) { s.MscatterFormat = kOn; }, "", "UN FN42mm", true},
+      {"Grid-in-to ignores messages", [](Settings& s) { s.GridInToFormat = kOn; },
+       "001W3XYZ-9:hello", "UN FN42mm", true},
+      {"meteor scatter to the first addressee", [](Settings& s) { s.MscatterFormat = kOn; },
+       "001W3XYZ-9:hello", "UN W3XYZ-", true},
+      {"meteor scatter without messages", [](Settings& s) { s.MscatterFormat = kOn; }, "",
+       "UN FN42mm", true},
       {"GAME over everything",
        [](Settings& s) {
          s.SpecialMode = kOn;

@@ -117,9 +117,14 @@ TEST(SendText, ControlCharactersBecomeBlanksAndTrailingBlanksGo) {
   const Case cases[] = {
       {"hello", "hello\r"},
       {"hello   ", "hello\r"},
-      {"a\x03" "conv\r" "MYCALL X", "a conv MYCALL X\r"},
+      {"a\x03"
+       "conv\r"
+       "MYCALL X",
+       "a conv MYCALL X\r"},
       {std::string("x\0y", 3), "x y\r"},
-      {"del\x7f" "ete\x1b", "del ete\r"},
+      {"del\x7f"
+       "ete\x1b",
+       "del ete\r"},
       {"\x03", "\r"},
       {"\xb0\xe9 high", "\xb0\xe9 high\r"},
   };
@@ -143,7 +148,12 @@ TEST(ReadReplyLine, CutsAtCrKeepsTheRestAndGivesUpAfterItsLimit) {
   const Case cases[] = {
       {"N0ABC>APRS:hi\rW3XYZ>APRS:yo\r", {"N0ABC>APRS:hi", "W3XYZ>APRS:yo"}, 0, ""},
       {"\r\nline\r\n", {"", "line"}, 0, "\n"},
-      {"\n\x01\x02" "ARNAV\r", {"\x02" "ARNAV"}, 0, ""},
+      {"\n\x01\x02"
+       "ARNAV\r",
+       {"\x02"
+        "ARNAV"},
+       0,
+       ""},
       {"cmd:", {"cmd:"}, 1, ""},
       {"", {""}, 1, ""},
       {"part\rrest", {"part", "rest"}, 1, ""},

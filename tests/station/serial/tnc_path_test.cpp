@@ -9,10 +9,13 @@ namespace zorv {
 namespace {
 
 using testing::PtyTnc;
-using testing::TncStation;
 using testing::tnc_handoffs;
+using testing::TncStation;
 
-constexpr const char* kChange = "\x03" "UN ZORV VIA RELAY,WIDE\r" "conv\r";
+constexpr const char* kChange =
+    "\x03"
+    "UN ZORV VIA RELAY,WIDE\r"
+    "conv\r";
 
 TEST(ChangePath, ProgramsTheWantedPathOnlyWhenItDiffers) {
   struct Case {
@@ -26,10 +29,19 @@ TEST(ChangePath, ProgramsTheWantedPathOnlyWhenItDiffers) {
       {"forced: the standing path", true, "", "", "", kChange, " VIA RELAY,WIDE", true},
       {"forced, already set", true, " VIA RELAY,WIDE", "", "", "", " VIA RELAY,WIDE", true},
       {"forced, an alternate drawn", true, "", "", " VIA WIDE,WIDE",
-       "\x03" "UN ZORV VIA WIDE,WIDE\r" "conv\r", " VIA WIDE,WIDE", true},
+       "\x03"
+       "UN ZORV VIA WIDE,WIDE\r"
+       "conv\r",
+       " VIA WIDE,WIDE", true},
       {"not forced: the wanted path", false, " VIA RELAY,WIDE", " VIA WIDE3-3", "",
-       "\x03" "UN ZORV VIA WIDE3-3\r" "conv\r", " VIA WIDE3-3", false},
-      {"not forced, no path at all", false, " VIA RELAY,WIDE", "", "", "\x03" "UN ZORV\r" "conv\r",
+       "\x03"
+       "UN ZORV VIA WIDE3-3\r"
+       "conv\r",
+       " VIA WIDE3-3", false},
+      {"not forced, no path at all", false, " VIA RELAY,WIDE", "", "",
+       "\x03"
+       "UN ZORV\r"
+       "conv\r",
        "", false},
       {"not forced, already set", false, " VIA WIDE3-3", " VIA WIDE3-3", "", "", " VIA WIDE3-3",
        false},
@@ -151,7 +163,9 @@ TEST(SetPathInteractively, ReadsBackWhatTheTncHolds) {
     TncStation st;
     PtyTnc tnc(*st.platform);
     st.connect(tnc);
-    tnc.tnc.input("\x03" "ECHO OFF\rUN ZORV VIA RELAY,WIDE\rK\r");
+    tnc.tnc.input(
+        "\x03"
+        "ECHO OFF\rUN ZORV VIA RELAY,WIDE\rK\r");
     tnc.tnc.take_output();
     st.z.settings.UnprotoPath = " VIA SOMETHING,ELSE";
     st.type(c.typed);
@@ -164,8 +178,7 @@ TEST(SetPathInteractively, ReadsBackWhatTheTncHolds) {
     EXPECT_NE(st.row(st.bottom() - 1).find(" Current digipeater path is VIA RELAY,WIDE"),
               std::string::npos)
         << "the path read back before the question";
-    EXPECT_EQ(testing::tnc_handoffs().calls,
-              (std::vector<std::string>{"menu line", "menu line"}));
+    EXPECT_EQ(testing::tnc_handoffs().calls, (std::vector<std::string>{"menu line", "menu line"}));
   }
 }
 
@@ -181,14 +194,21 @@ TEST(TncCheck, RunsItsExchangeAndSendsTheStatus) {
   TncStation st;
   PtyTnc tnc(*st.platform);
   st.connect(tnc);
-  tnc.tnc.input("\x03" "ECHO OFF\rAUTOLF OFF\rK\r");
+  tnc.tnc.input(
+      "\x03"
+      "ECHO OFF\rAUTOLF OFF\rK\r");
   tnc.tnc.take_output();
   st.z.settings.UnprotoPath = " VIA WIDE";
   st.z.tnc.PendingTncCommand = "BT /3900.00N/07600.00W-comment";
   tnc_check(st.z);
   EXPECT_EQ(tnc.received(),
-            "\x03\r" "MYCALL N0CALL\r" "D\r" "BT /3900.00N/07600.00W-comment\r" "UN ZORV VIA WIDE\r"
-            "conv\r" ">121200/Status text\r");
+            "\x03\r"
+            "MYCALL N0CALL\r"
+            "D\r"
+            "BT /3900.00N/07600.00W-comment\r"
+            "UN ZORV VIA WIDE\r"
+            "conv\r"
+            ">121200/Status text\r");
   EXPECT_EQ(st.row(1).substr(59, 20), std::string(20, ' ')) << "the TNC answered";
   EXPECT_EQ(st.z.tnc.PendingTncCommand, "");
   EXPECT_EQ(st.z.tnc.TncPath, " VIA WIDE");
@@ -208,7 +228,11 @@ TEST(TncCheck, ATncThatNeverAnswersIsReportedAndTheExchangeGoesOn) {
   tnc_check(st.z);
   EXPECT_EQ(st.row(1).substr(59, 20), " TNC not responding ");
   EXPECT_EQ(tnc.received(),
-            "\x03\r" "MYCALL N0CALL\r" "D\r" "UN ZORV VIA RELAY,WIDE\r" "conv\r"
+            "\x03\r"
+            "MYCALL N0CALL\r"
+            "D\r"
+            "UN ZORV VIA RELAY,WIDE\r"
+            "conv\r"
             ">121200/Status text\r");
   EXPECT_LT(st.now() - start, 5.0) << "every reply waits one second at most";
 }
@@ -219,9 +243,14 @@ TEST(TncCheck, AnAnswerIsAReplyEndingInTheCommandPrompt) {
     bool answered;
   };
   const Case cases[] = {
-      {"\r\ncmd:", true},          {"cmd:", true},      {"^C echoed text cmd:", true},
-      {"\rMONITOR ON\rcmd:", false}, {"cmd: ", false},  {"CMD:", false},
-      {"", false},                 {"\r\r", false},
+      {"\r\ncmd:", true},
+      {"cmd:", true},
+      {"^C echoed text cmd:", true},
+      {"\rMONITOR ON\rcmd:", false},
+      {"cmd: ", false},
+      {"CMD:", false},
+      {"", false},
+      {"\r\r", false},
   };
   for (const Case& c : cases) {
     TncStation st;

@@ -30,8 +30,8 @@ struct TncStation : TestStation {
 
   // COM1 on the simulator's pseudo-terminal, opened without initializing the TNC.
   void connect(PtyTnc& tnc) {
-    z.tnc.ports = std::make_unique<platform::PortMap>(z.files, std::vector<std::string>{
-                                                                   "COM1=" + tnc.device()});
+    z.tnc.ports = std::make_unique<platform::PortMap>(
+        z.files, std::vector<std::string>{"COM1=" + tnc.device()});
     z.tnc.port = std::make_unique<platform::SerialPort>(*platform, *z.tnc.ports,
                                                         "COM1:9600,N,8,1,CS0,DS0,CD0");
   }
