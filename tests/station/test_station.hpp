@@ -36,9 +36,7 @@ struct TestStation {
   TestStation& operator=(const TestStation&) = delete;
 
   // Keys in the notation of --keys scripts, typed as the station asks for them.
-  void type(const std::string& script) {
-    platform->set_script(platform::parse_key_script(script));
-  }
+  void type(const std::string& script) { platform->set_script(platform::parse_key_script(script)); }
   platform::Screen& screen() { return platform->screen; }
   std::string row(int r) { return platform->screen.text_row(r); }
   int bottom() { return platform->screen.text_rows(); }

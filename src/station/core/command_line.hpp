@@ -9,7 +9,7 @@ namespace zorv {
 
 struct StartOptions {
   platform::PlatformOptions platform;
-  bool reload_backup = false;      // "/B": reload the last backup at start
+  bool reload_backup = false;     // "/B": reload the last backup at start
   std::string extension = "ZOR";  // "/XXX": the configuration file's extension
 };
 

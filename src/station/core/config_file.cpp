@@ -47,21 +47,23 @@ const std::vector<ItemLine>& item_lines() {
       {16, {&S::AutoSpace, &S::SpaceFormat}},
       {17, {&S::DevicePeriod, &S::PositRate}},
       {18, {&S::DgpsMode, &S::ArnavMode}},
-      {19, {ReservedNumber{}, ReservedNumber{}, ReservedNumber{}, ReservedNumber{},
-            ReservedNumber{}}},
+      {19,
+       {ReservedNumber{}, ReservedNumber{}, ReservedNumber{}, ReservedNumber{}, ReservedNumber{}}},
       {20, {&S::TimeZone, &S::ClockIsUtc, &S::OtherBeaconsFilter}},
       {21, {&S::BeepsOff, &S::ScreenSaver}},
       {22, {&S::DxMode, &S::CwSpeed, &S::LogMode}},
       {23, {&S::CwFreqDx, &S::DxSpotBand}},
       {24, {&S::RedrawPeriod, &S::MagVariation, &S::GroundLevel}},
-      {25, {&S::WxHighTemp, &S::WxLowTemp, &S::WxRainLimit, &S::WxWindLimit, &S::MetricUnits,
-            &S::WxAlarmRange}},
+      {25,
+       {&S::WxHighTemp, &S::WxLowTemp, &S::WxRainLimit, &S::WxWindLimit, &S::MetricUnits,
+        &S::WxAlarmRange}},
       {26, {&S::VhfAlias, &S::TextRows, &S::AltNetAddress}},
       {27, {&S::DisplayLock, &S::AutoRedraw, &S::WxDisplayKind, &S::JustWxAlways}},
       {28, {&S::NetRole, &S::BackupPeriod, &S::BackupPath}},
       {29, {&S::HomeLat, &S::HomeLon}},
-      {30, {ReservedText{}, ReservedNumber{}, &S::DeadReckoning, &S::JunkFilter, &S::TwoPortTnc,
-            &S::HfGateFilter}},
+      {30,
+       {ReservedText{}, ReservedNumber{}, &S::DeadReckoning, &S::JunkFilter, &S::TwoPortTnc,
+        &S::HfGateFilter}},
       {31, {&S::GpsSentences, ReservedNumber{}}},
   };
   return kLines;
@@ -161,7 +163,8 @@ std::vector<std::string> config_lines(const Settings& s, const OwnRecords& own) 
   }
   lines[kBeaconLine] = text::print_form(s.MaxBeaconInterval) + std::string(kBeaconText);
   lines[kPathLine] = one_line(s.UnprotoPath);
-  for (int i = 1; i <= 12; ++i) lines[kSavedPathsLine + i - 1] = one_line(text::rtrim(s.SavedPaths[i]));
+  for (int i = 1; i <= 12; ++i)
+    lines[kSavedPathsLine + i - 1] = one_line(text::rtrim(s.SavedPaths[i]));
   for (int i = 0; i <= 3; ++i) {
     lines[kAltPathsLine + i] = quoted_text(s.AltPaths[i]) + "," + number_text(s.AltPathPercent[i]);
   }
@@ -257,8 +260,8 @@ void write_configuration(Zorv& z) {
   int b = bottom_row(z);
   second_line_message(
       z, " You may specify a 3 char extension to your CFIG filename so that when you", 14);
-  bottom_message(
-      z, " invoke ZORV from DOS, you can use a /XXX switch to choose your CFIG file.", 14);
+  bottom_message(z, " invoke ZORV from DOS, you can use a /XXX switch to choose your CFIG file.",
+                 14);
   row_box(z, b - 1, b, 14);
   std::string ext =
       prompt(z, "Enter an alternate CFIGfile extension (ie, GPS,WX,HF,MOB, etc) (ZOR)").text;

@@ -16,11 +16,20 @@ namespace {
 bool fall_back(Zorv& z, int number) {
   if (number != err::kIllegalFunctionCall) return false;
   switch (z.errors.handler) {
-    case ErrorHandler::Mode350Refused: z.display.mode = platform::ScreenMode::Ega200; return true;
-    case ErrorHandler::Mode200Refused: z.display.mode = platform::ScreenMode::Mono200; return true;
-    case ErrorHandler::RowsRefused: z.settings.TextRows = 25; return true;
-    case ErrorHandler::PageRefused: z.display.two_pages = false; return true;
-    case ErrorHandler::General: return false;
+    case ErrorHandler::Mode350Refused:
+      z.display.mode = platform::ScreenMode::Ega200;
+      return true;
+    case ErrorHandler::Mode200Refused:
+      z.display.mode = platform::ScreenMode::Mono200;
+      return true;
+    case ErrorHandler::RowsRefused:
+      z.settings.TextRows = 25;
+      return true;
+    case ErrorHandler::PageRefused:
+      z.display.two_pages = false;
+      return true;
+    case ErrorHandler::General:
+      return false;
   }
   return false;
 }
@@ -45,7 +54,8 @@ Resume general_report(Zorv& z, int number) {
     s.print_line("C$:" + z.errors.work_text);
     s.print_line("ES$" + z.errors.progress);
   }
-  s.print_line("OOOPS! ERR number " + std::to_string(number) + "  Hit ENTER to resume or Q to Quit");
+  s.print_line("OOOPS! ERR number " + std::to_string(number) +
+               "  Hit ENTER to resume or Q to Quit");
   if (!read_line(z, 80).empty()) return Resume::End;
   z.errors.error_state = 0;
   return Resume::MainLoop;
@@ -58,7 +68,9 @@ ChannelUse::ChannelUse(ErrorState& e, int channel, std::function<void()> close)
   errors_.close_channel.at(static_cast<std::size_t>(channel)) = std::move(close);
 }
 
-ChannelUse::~ChannelUse() { errors_.close_channel[static_cast<std::size_t>(channel_)] = nullptr; }
+ChannelUse::~ChannelUse() {
+  errors_.close_channel[static_cast<std::size_t>(channel_)] = nullptr;
+}
 
 void close_channels(ErrorState& e, std::initializer_list<int> channels) {
   for (int c : channels) {
@@ -74,10 +86,14 @@ int unexpected_error(const std::exception& e) {
 
 bool carry_out(Resume r) {
   switch (r) {
-    case Resume::Retry: return true;
-    case Resume::Next: return false;
-    case Resume::MainLoop: throw ResumeMainLoop{};
-    case Resume::End: throw EndProgram{};
+    case Resume::Retry:
+      return true;
+    case Resume::Next:
+      return false;
+    case Resume::MainLoop:
+      throw ResumeMainLoop{};
+    case Resume::End:
+      throw EndProgram{};
   }
   return false;
 }

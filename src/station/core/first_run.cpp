@@ -1,8 +1,8 @@
 #include "station/core/first_run.hpp"
 
 #include "common/text/basic.hpp"
-#include "station/core/pause.hpp"
 #include "station/core/device_periods.hpp"
+#include "station/core/pause.hpp"
 #include "station/core/sound_cue.hpp"
 #include "station/core/station_text.hpp"
 #include "station/core/zorv.hpp"
@@ -13,9 +13,13 @@ namespace zorv {
 
 namespace {
 
-char first(const Answer& a) { return a.text.empty() ? '\0' : a.text[0]; }
+char first(const Answer& a) {
+  return a.text.empty() ? '\0' : a.text[0];
+}
 
-int port_number(const std::string& answer) { return static_cast<int>(text::val(answer)); }
+int port_number(const std::string& answer) {
+  return static_cast<int>(text::val(answer));
+}
 
 // The TNC questions; false when the station has no TNC.
 bool ask_tnc(Zorv& z, int& tnc_port) {

@@ -9,8 +9,7 @@
 namespace zorv {
 
 void setup_menu(Zorv& z) {
-  std::string k =
-      menu_prompt(z, "SETUP:  DF>, Formats>, GPS>, Modes>, Other>, POSrate, SAVE, TNC");
+  std::string k = menu_prompt(z, "SETUP:  DF>, Formats>, GPS>, Modes>, Other>, POSrate, SAVE, TNC");
   if (k == "P") ask_device_periods(z);
   if (k == "S") write_configuration(z);
   bottom_message(z, "", 0);

@@ -74,8 +74,8 @@ void start_up(Zorv& z, const StartOptions& options) {
   z.config.name = config_file_name(options.extension);
   for (int i = 0; i < 20; ++i) z.platform.keyboard.inkey();
   time_stamp_refresh(z);
-  bottom_message(z, " **|  Packet Processing is SUSPENDED while YELLOW-boxed PROMPTS are visible |**",
-                 12);
+  bottom_message(
+      z, " **|  Packet Processing is SUSPENDED while YELLOW-boxed PROMPTS are visible |**", 12);
 
   z.errors.error_state = 0;
   if (!read_configuration(z)) {

@@ -21,8 +21,8 @@ struct DisplaySetup {
   platform::ScreenMode mode = platform::ScreenMode::Ega350;
   bool two_pages = true;
   bool mouse_present = false;
-  float vertical_centre = 175;  // screen row of the view centre
-  float vertical_factor = 1;    // every vertical distance is multiplied by it
+  float vertical_centre = 175;        // screen row of the view centre
+  float vertical_factor = 1;          // every vertical distance is multiplied by it
   platform::PixelBlock cursor_image;  // the map cursor
 };
 

@@ -22,7 +22,9 @@ std::string degrees_minutes(float degrees, int degree_digits, char hemisphere) {
 
 }  // namespace
 
-std::string callsign_text(std::string_view call) { return text::pad(text::ucase(call), 9); }
+std::string callsign_text(std::string_view call) {
+  return text::pad(text::ucase(call), 9);
+}
 
 std::string own_callsign(std::string_view entry) {
   return entry.size() < 3 ? callsign_text("NOCALL") : callsign_text(entry);

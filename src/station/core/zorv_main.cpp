@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   try {
     options = parse_command_line(argc, argv);
   } catch (const std::invalid_argument& e) {
-    std::cerr << "zorv: " << e.what() << "\nusage: zorv [/B | /XXX] [--home DIR] [--headless] "
+    std::cerr << "zorv: " << e.what()
+              << "\nusage: zorv [/B | /XXX] [--home DIR] [--headless] "
                  "[--port COMn=DEVICE]... [--keys FILE|-] [--snapshot FILE.png] "
                  "[--max-seconds N] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--sound-log FILE]\n";
     return 2;

@@ -86,7 +86,9 @@ Answer prompt(Zorv& z, std::string_view question) {
   return prompt(z, question, ignored);
 }
 
-void prompt_show(Zorv& z, std::string_view text) { show_question(z, text); }
+void prompt_show(Zorv& z, std::string_view text) {
+  show_question(z, text);
+}
 
 std::string menu_prompt(Zorv& z, std::string_view menu) {
   int row = bottom_row(z);

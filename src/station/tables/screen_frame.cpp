@@ -18,7 +18,9 @@ void print_at(Zorv& z, int row, int col, std::string_view s) {
 
 }  // namespace
 
-int bottom_row(const Zorv& z) { return z.platform.screen.text_rows(); }
+int bottom_row(const Zorv& z) {
+  return z.platform.screen.text_rows();
+}
 
 void row_box(Zorv& z, int first, int last, int colour) {
   int h = z.platform.screen.cell_height();

@@ -16,8 +16,12 @@ using text::str_form;
 
 namespace {
 
-bool on(Flag f) { return f != kOff; }
-bool set(float v) { return v != 0; }
+bool on(Flag f) {
+  return f != kOff;
+}
+bool set(float v) {
+  return v != 0;
+}
 
 void print_at(Zorv& z, int row, int col, std::string_view s) {
   z.platform.screen.locate(row, col);
@@ -151,8 +155,8 @@ void draw_timer_row(Zorv& z) {
   float now = z.platform.clock().timer();
   int colour = on(s.XmtEnabled) ? 12 : 13;
   if (on(s.TncPresent)) print_at(z, 1, 60, (on(s.XmtEnabled) ? " ToGo:" : " OFF! ") + pad("", 15));
-  std::string counts = "S" + countdown_text(t.NextStatusBeacon - now) + " P" +
-                       countdown_text(t.NextPosit - now);
+  std::string counts =
+      "S" + countdown_text(t.NextStatusBeacon - now) + " P" + countdown_text(t.NextPosit - now);
   counts += t.objects_pending ? " O" + countdown_text(t.NextObjects - now) : "    ";
   counts += t.messages_waiting ? " M" + countdown_text(t.NextMessage - now) : "    ";
   print_at(z, 1, 66, counts);

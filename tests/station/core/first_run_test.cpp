@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "test_station.hpp"
@@ -18,7 +17,7 @@ using testing::TestStation;
 // Runs the questions on answers given one per element ("" is Enter alone) and returns the
 // question each answer was given to, as row B-2 showed it.
 std::vector<std::string> answer(TestStation& st, const std::vector<std::string>& answers) {
-  fs::path dir = fs::temp_directory_path() / ("zorv_first_run_" + std::to_string(::getpid()));
+  fs::path dir = st.dir / "questions";
   fs::create_directories(dir);
   std::string script;
   for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -33,7 +32,6 @@ std::vector<std::string> answer(TestStation& st, const std::vector<std::string>&
     for (int r = 1; r <= st.bottom() - 2 && std::getline(f, row);) ++r;
     asked.push_back(row.substr(0, row.rfind("? ")));
   }
-  fs::remove_all(dir);
   return asked;
 }
 
@@ -65,8 +63,7 @@ TEST(FirstRun, EnterToEveryQuestion) {
   EXPECT_EQ(s.ClockIsUtc, kOff);
   EXPECT_EQ(s.TimeZone, 0);  // the zone question's empty answer
   EXPECT_EQ(s.AuxPortName, "NONE");
-  EXPECT_EQ(st.z.own.station.trimmed(),
-            "NOCALL    121234 @121234/0000.00N/00000.00W/NewUser-786-");
+  EXPECT_EQ(st.z.own.station.trimmed(), "NOCALL    121234 @121234/0000.00N/00000.00W/NewUser-786-");
   EXPECT_EQ(st.z.own.status.trimmed(), "NOCALL    121234 >121234/Startup.");
   EXPECT_EQ(s.ViewLat, 0);
   EXPECT_EQ(s.ViewLon, 0);
@@ -91,9 +88,8 @@ TEST(FirstRun, PortConflictRule) {
     int aux, tnc;
     bool conflict;
   };
-  const Case cases[] = {{1, 1, true},  {3, 1, true},  {4, 2, true},  {1, 3, true},
-                        {2, 4, true},  {2, 1, false}, {1, 2, false}, {3, 2, false},
-                        {4, 1, false}, {1, 0, false}};
+  const Case cases[] = {{1, 1, true},  {3, 1, true},  {4, 2, true},  {1, 3, true},  {2, 4, true},
+                        {2, 1, false}, {1, 2, false}, {3, 2, false}, {4, 1, false}, {1, 0, false}};
   for (const Case& c : cases) EXPECT_EQ(ports_conflict(c.aux, c.tnc), c.conflict) << c.aux << c.tnc;
 }
 

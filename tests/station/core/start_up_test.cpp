@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "station/tables/status_lines.hpp"
 #include "test_station.hpp"
 
 namespace zorv {
@@ -49,6 +53,53 @@ TEST(ScreenProbe, FindsTheMouse) {
     probe_screen(st.z);
     EXPECT_EQ(st.z.display.mouse_present, present);
   }
+}
+
+std::string fixture() {
+  std::ifstream f(std::string(ZORV_TEST_DATA) + "/config/CFIG785.ZOR", std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+TEST(StartUp, WithoutAConfigurationFileTheFirstRunQuestionsAreAsked) {
+  TestStation st("2026-01-12 12:34:00");
+  st.type("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");
+  StartOptions o;
+  start_up(st.z, o);
+  EXPECT_TRUE(st.platform->script_done());
+  EXPECT_EQ(st.z.errors.error_state, 0);
+  EXPECT_EQ(st.z.settings.MyCall, "NOCALL   ");
+  EXPECT_TRUE(st.z.start.view_unset);
+  int b = st.bottom();
+  EXPECT_EQ(text::rtrim(st.row(b - 2)),
+            "** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.USA file **");
+  EXPECT_EQ(text::rtrim(st.row(b - 1)),
+            "** Non-US stations should use text editor to center this map on your country **");
+  EXPECT_EQ(text::rtrim(st.row(b)),
+            " **|  Packet Processing is SUSPENDED while YELLOW-boxed PROMPTS are visible |**");
+  EXPECT_FALSE(std::filesystem::exists(st.dir / "CFIG785.ZOR")) << "nothing is saved unasked";
+}
+
+TEST(StartUp, AConfigurationFileIsReadAndLeftAsItWas) {
+  TestStation st;
+  st.write_file("CFIG785.GPS", fixture());
+  StartOptions o;
+  o.extension = "GPS";
+  st.type("x");
+  start_up(st.z, o);
+  EXPECT_FALSE(st.platform->script_done()) << "no question was asked";
+  EXPECT_EQ(st.z.config.name, "\\CFIG785.GPS");
+  EXPECT_EQ(st.z.settings.GpsPresent, kOn);  // a GPS on the second port
+  EXPECT_FALSE(st.z.start.first_run_hint);
+  EXPECT_FALSE(st.z.start.view_unset);
+  EXPECT_EQ(st.z.config.saved_view.range, 64);
+  // With a GPS the position waits for the first fix.
+  EXPECT_EQ(st.z.own.station.col(26, 18), "0000.00N/00000.00W");
+  EXPECT_EQ(st.z.own.station.at(44), '>');
+  EXPECT_EQ(st.file("CFIG785.GPS"), fixture());
+  int b = st.bottom();
+  EXPECT_EQ(st.row(b - 2), text::pad(first_status_line(st.z.settings), 80));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 TEST(CallsignText, UpperCaseNineCharactersAndNocallForShortEntries) {
   const std::pair<const char*, const char*> cases[] = {
-      {"wb4apr-9", "WB4APR-9 "}, {"k3", "NOCALL   "}, {"", "NOCALL   "},
+      {"wb4apr-9", "WB4APR-9 "}, {"k3", "NOCALL   "},           {"", "NOCALL   "},
       {"abc", "ABC      "},      {"verylongcall", "VERYLONGC"},
   };
   for (auto [entry, want] : cases) EXPECT_EQ(own_callsign(entry), want) << entry;
@@ -39,7 +39,8 @@ TEST(PositionText, DegreesMinutesAndHemispheres) {
 }
 
 TEST(Flags, ToggleIsTheThirtyTwoBitComplement) {
-  const std::pair<Flag, Flag> cases[] = {{kOn, kOff}, {kOff, kOn}, {5, -6}, {-2147483647 - 1, 2147483647}};
+  const std::pair<Flag, Flag> cases[] = {
+      {kOn, kOff}, {kOff, kOn}, {5, -6}, {-2147483647 - 1, 2147483647}};
   for (auto [from, to] : cases) {
     Flag f = from;
     toggle(f);

@@ -19,14 +19,10 @@ TEST(Prompt, AnswersComeUpperCasedWithTheirValueAndEmptyKeepsTheDefault) {
     float value;  // the caller's default is 7
   };
   const Case cases[] = {
-      {"com2{Enter}", "COM2", "com2", 0},
-      {"12.5{Enter}", "12.5", "12.5", 12.5f},
-      {"-8{Enter}", "-8", "-8", -8},
-      {"{Enter}", "", "", 7},
-      {"ab{Bksp}c{Enter}", "AC", "ac", 0},
-      {"{Bksp}{Bksp}x{Enter}", "X", "x", 0},
-      {"wrong{Esc}99{Enter}", "99", "99", 99},
-      {"a{F3}{Up}b{Enter}", "AB", "ab", 0},
+      {"com2{Enter}", "COM2", "com2", 0},      {"12.5{Enter}", "12.5", "12.5", 12.5f},
+      {"-8{Enter}", "-8", "-8", -8},           {"{Enter}", "", "", 7},
+      {"ab{Bksp}c{Enter}", "AC", "ac", 0},     {"{Bksp}{Bksp}x{Enter}", "X", "x", 0},
+      {"wrong{Esc}99{Enter}", "99", "99", 99}, {"a{F3}{Up}b{Enter}", "AB", "ab", 0},
   };
   for (const Case& c : cases) {
     TestStation st;

@@ -80,7 +80,11 @@ TEST(FirstStatusLine, DeviceFieldCase) {
       {[](Settings& s) { s.SpmMode = kOn; }, "| SPM "},
       {[](Settings& s) { s.HspMode = kOn; }, "| hsp "},
       {[](Settings& s) { s.ArnavMode = kOn; }, "|ARNAV"},
-      {[](Settings& s) { s.DfUnit = 99; s.GpsPresent = kOn; }, "| GPS "},
+      {[](Settings& s) {
+         s.DfUnit = 99;
+         s.GpsPresent = kOn;
+       },
+       "| GPS "},
   };
   for (const Case& c : cases) {
     Settings s;
@@ -109,7 +113,10 @@ TEST(SecondStatusLine, FlagsInUpperCaseWhenOn) {
          s.UnprotoPath = " VIA WIDE2-2,WIDE3-3,WIDE4-4,WIDE5-5";
        },
        " XMT | LOG | UP | DR |FREQ|PFL|*SPCL*|   VHF |FADE|VIA WIDE2-2,WIDE3-3,WIDE4-4,"},
-      {[](Settings& s) { s.OtherBeaconsFilter = kOff; s.SpecialMode = kOn; },
+      {[](Settings& s) {
+         s.OtherBeaconsFilter = kOff;
+         s.SpecialMode = kOn;
+       },
        " XMT | log | UP | DR | cw |PFL| OTHR |   VHF |FADE|VIA RELAY,WIDE              "},
       {[](Settings& s) { s.MscatterFormat = kOn; },
        " XMT | log | UP | DR | cw |PFL| OTHR |   VHF |FADE|VIA RELAY,WIDE              "},
@@ -134,9 +141,9 @@ TEST(StatusLines, DrawnBoxedAboveTheBottomRowAndNoTransmitterWithoutATnc) {
 }
 
 TEST(TimerRow, Countdowns) {
-  const std::pair<float, const char*> cases[] = {{5, " 5"},   {0, " 0"},    {59.5f, "59"},
-                                                 {60, "1m"},  {599, "9m"},  {600, ">9"},
-                                                 {1e9f, ">9"}, {-3, "-3"}, {-1e9f, "-9"}};
+  const std::pair<float, const char*> cases[] = {{5, " 5"},    {0, " 0"},   {59.5f, "59"},
+                                                 {60, "1m"},   {599, "9m"}, {600, ">9"},
+                                                 {1e9f, ">9"}, {-3, "-3"},  {-1e9f, "-9"}};
   for (auto [s, text] : cases) EXPECT_EQ(countdown_text(s), text) << s;
 }
 
@@ -180,14 +187,23 @@ TEST(TimerRow, ModeFieldShowsTheLastModeThatApplies) {
       {[](Zorv& z) { z.settings.DxMode = z.settings.SpecialMode = kOn; },
        " Mode is set to  SPECIAL "},
       {[](Zorv& z) { z.settings.NetRole = -1; }, " Mode is set to  SLAVE   "},
-      {[](Zorv& z) { z.settings.NetRole = 1; z.gps.nmea_log_open = true; },
+      {[](Zorv& z) {
+         z.settings.NetRole = 1;
+         z.gps.nmea_log_open = true;
+       },
        " Mode is set to  NMEA LOG"},
       {[](Zorv& z) { z.settings.SpaceFormat = kOn; }, " Mode is set to  SPACE   "},
-      {[](Zorv& z) { z.settings.SpaceFormat = kOn; z.transmit.DigiSuccess = true; },
+      {[](Zorv& z) {
+         z.settings.SpaceFormat = kOn;
+         z.transmit.DigiSuccess = true;
+       },
        " Mode is set to  SUCCESS "},
       {[](Zorv& z) { z.settings.SpaceFormat = z.settings.AutoSpace = kOn; },
        " Mode is set to  AUTO!   "},
-      {[](Zorv& z) { z.settings.GridInToFormat = kOn; z.settings.AltNetAddress = "ALTNET"; },
+      {[](Zorv& z) {
+         z.settings.GridInToFormat = kOn;
+         z.settings.AltNetAddress = "ALTNET";
+       },
        " Mode is set to  ALTNET"},
       {[](Zorv& z) {
          z.settings.MscatterFormat = z.settings.DxMode = kOn;
@@ -213,7 +229,7 @@ TEST(ChannelLoad, TwoSecondsOfChannelPerLineOverTheTimeSinceTheLastMeasurement) 
     int colour;  // of the box on row B; 0: nothing shown
   };
   const Case cases[] = {
-      {8, 20, 80, 14}, {3, 20, 30, 0}, {4, 20, 40, 10}, {10, 20, 100, 12},
+      {8, 20, 80, 14}, {3, 20, 30, 0},   {4, 20, 40, 10},  {10, 20, 100, 12},
       {7, 20, 70, 14}, {100, 600, 0, 0}, {100, 900, 0, 0},
   };
   for (const Case& c : cases) {
