@@ -15,6 +15,7 @@
 #include "station/core/time_stamp.hpp"
 #include "station/decode/intake_state.hpp"
 #include "station/serial/gps_state.hpp"
+#include "station/serial/tnc_link.hpp"
 #include "station/tables/screen_frame.hpp"
 #include "station/tables/station_tables.hpp"
 #include "station/transmit/transmit_schedule.hpp"
@@ -38,6 +39,7 @@ struct Zorv {
   IntakeState intake;
   TransmitSchedule transmit;
   GpsState gps;
+  TncLink tnc;  // the ports and the TNC link; last, as its ports use the files
 };
 
 }  // namespace zorv

@@ -1,5 +1,6 @@
 // The tables' hand-offs to the rest of the station. Those whose owning part is not built yet
 // show and send nothing; that part replaces the body.
+// change_path and tnc_pause are the TNC link's own.
 #include "station/tables/station_tables_handoffs.hpp"
 
 #include <algorithm>
@@ -38,9 +39,7 @@ void change_notice(Zorv&, const text::Rec80&, std::string_view) {}
 void write_history(Zorv&) {}
 void write_streets_file(Zorv&) {}
 void print_traffic(Zorv&, std::string_view) {}
-void change_path(Zorv&, bool) {}
 void redraw_object(Zorv&, int) {}
-void tnc_pause(Zorv&, double) {}
 void send_to_tnc(Zorv&, std::string_view, int) {}
 void move_map_cursor(Zorv&, float, float) {}
 void show_hook_circle(Zorv&, int, int) {}
