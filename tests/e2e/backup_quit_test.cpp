@@ -32,8 +32,9 @@ TEST(BackupAndQuit, QuitKeepsEverythingAndSlashBBringsItBack) {
   const std::string feed = std::string(ZORV_SHARE_DIR) + "/DEMO/chesapeake.feed";
   const std::string port = "--port 'COM1=sim:" + feed + "' ";
   const std::string snap = (r.home / "quit.png").string();
-  // First start, then Q and another key (back to the station), then Q, Q and the default name.
-  ASSERT_EQ(r.zorv(kFirstRun + "Qx{wait 0.1}Q{snap " + snap + "}Q{Enter}", kClock + port), 0)
+  // First start, then Q and another key (back to the station), then Q, Q, the BText interval
+  // and the default name.
+  ASSERT_EQ(r.zorv(kFirstRun + "Qx{wait 0.1}Q{snap " + snap + "}Q{Enter}{Enter}", kClock + port), 0)
       << r.file("../out.txt");
   EXPECT_TRUE(fs::exists(snap));
   std::vector<std::string> first = lines(r.file("BAKS/BACKUP.BK"));
@@ -58,19 +59,17 @@ TEST(BackupAndQuit, QuitKeepsEverythingAndSlashBBringsItBack) {
   mine.push_back("h,W3ABC-9   , 4  7 , 999");
   std::string file;
   for (const std::string& l : mine) file += l + "\r\n";
-  {
-    std::ofstream(r.home / "station" / "BAKS" / "BACKUP.BK", std::ios::binary) << file;
-  }
+  { std::ofstream(r.home / "station" / "BAKS" / "BACKUP.BK", std::ios::binary) << file; }
 
   // Started with /B, and quit again: the same file comes back, the object kept only.
-  ASSERT_EQ(r.zorv("QQ{Enter}", "/b " + kClock + port), 0) << r.file("../out.txt");
+  ASSERT_EQ(r.zorv("QQ{Enter}{Enter}", "/b " + kClock + port), 0) << r.file("../out.txt");
   std::vector<std::string> want = mine;
   want[6][19] = '*';
   EXPECT_EQ(lines(r.file("BAKS/BACKUP.BK")), want);
 
   // FILE Save under the time-stamped name; Q then N(ONE) leaves BACKUP.BK as it was.
   const std::string before = r.file("BAKS/BACKUP.BK");
-  ASSERT_EQ(r.zorv("FS{Enter}QQN{Enter}", "/b " + kClock + port), 0) << r.file("../out.txt");
+  ASSERT_EQ(r.zorv("FS{Enter}QQ{Enter}N{Enter}", "/b " + kClock + port), 0) << r.file("../out.txt");
   EXPECT_EQ(r.file("BAKS/BACKUP.BK"), before);
   EXPECT_EQ(r.file("BAKS/BK121200.BK"), before);
 }

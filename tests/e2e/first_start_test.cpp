@@ -49,13 +49,15 @@ TEST(FirstStart, APortConflictBeepsTwiceAndThePauseSurvivesMidnight) {
   double t, freq, ticks;
   while (f >> t >> freq >> ticks)
     tones.push_back({t, std::to_string(int(freq)) + "/" + std::to_string(int(ticks))});
-  // The missing configuration file (cue 3), then cue 1 twice a second apart.
-  ASSERT_EQ(tones.size(), 4u);
+  // The missing configuration file (cue 3), then cue 1 twice a second apart; at last the
+  // beep of the TNC restore at quit.
+  ASSERT_EQ(tones.size(), 5u);
   EXPECT_EQ(tones[0].second, "800/3");
   EXPECT_EQ(tones[1].second, "400/3");
   EXPECT_EQ(tones[2].second, "700/1");
   EXPECT_EQ(tones[3].second, "700/1");
   EXPECT_NEAR(tones[3].first - tones[2].first, 1, 0.2);
+  EXPECT_EQ(tones[4].second, "800/4");
 }
 
 TEST(FirstStart, ABadCommandLineIsRefused) {

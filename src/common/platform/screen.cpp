@@ -78,7 +78,7 @@ bool Screen::set_mode(ScreenMode m) {
   wrap_pending_ = false;
   fg_ = draw_colour_ = clamp_colour(15);
   draw_angle_ = 0;
-  pen_x_ = kWidth / 2, pen_y_ = height_ / 2;
+  set_pen(kWidth / 2, height_ / 2);
   touch();
   return true;
 }
@@ -113,7 +113,7 @@ int Screen::clamp_colour(int c) const {
 
 void Screen::pset(int x, int y, int c) {
   plot(x, y, clamp_colour(c));
-  pen_x_ = x, pen_y_ = y;
+  set_pen(x, y);
   touch();
 }
 
@@ -159,7 +159,7 @@ void Screen::line(int x1, int y1, int x2, int y2, int c, LineShape shape, std::u
     if (out(x1, y1) || out(x2, y2)) {
       double a = x1, b = y1, e = x2, f = y2;
       if (!clip(a, b, e, f, -kMargin, -kMargin, kWidth + kMargin, height_ + kMargin)) {
-        pen_x_ = x2, pen_y_ = y2;
+        set_pen(x2, y2);
         return;
       }
       int nx1 = static_cast<int>(std::lround(a)), ny1 = static_cast<int>(std::lround(b));
@@ -170,7 +170,7 @@ void Screen::line(int x1, int y1, int x2, int y2, int c, LineShape shape, std::u
       segment(x1, y1, x2, y2, c, style, bit);
     }
   }
-  pen_x_ = x2, pen_y_ = y2;
+  set_pen(x2, y2);
   touch();
 }
 
@@ -232,14 +232,14 @@ void Screen::circle(int x, int y, double r, int c, double start, double end, dou
   };
   if (line_start) radius_to(start);
   if (line_end) radius_to(end);
-  pen_x_ = x, pen_y_ = y;
+  set_pen(x, y);
   touch();
 }
 
 void Screen::paint(int x, int y, int fill, int border) {
   fill = clamp_colour(fill);
   border = clamp_colour(border);
-  pen_x_ = x, pen_y_ = y;
+  set_pen(x, y);
   if (!inside(x, y) || px(x, y) == border) return;
   // Scanline fill with a visited map, so regions that already hold the fill colour are
   // crossed without looping.
@@ -343,21 +343,24 @@ void Screen::draw(std::string_view s) {
         break;
     }
     if (move) {
-      int nx, ny;
+      // Turned moves run on the exact turtle position, so that a turned outline keeps its
+      // shape and closes where it started; the pen is that position rounded.
+      double tx, ty;
       if (absolute) {
-        nx = dx, ny = dy;
+        tx = dx, ty = dy;
       } else if (draw_angle_ % 360 != 0) {
         double a = draw_angle_ * kPi / 180;
-        nx = pen_x_ + static_cast<int>(std::lround(dx * std::cos(a) + dy * std::sin(a)));
-        ny = pen_y_ + static_cast<int>(std::lround(-dx * std::sin(a) + dy * std::cos(a)));
+        tx = turtle_x_ + dx * std::cos(a) + dy * std::sin(a);
+        ty = turtle_y_ - dx * std::sin(a) + dy * std::cos(a);
       } else {
-        nx = pen_x_ + dx, ny = pen_y_ + dy;
+        tx = turtle_x_ + dx, ty = turtle_y_ + dy;
       }
+      int nx = static_cast<int>(std::lround(tx)), ny = static_cast<int>(std::lround(ty));
       if (!blind) {
         int bit = 0;
         segment(pen_x_, pen_y_, nx, ny, draw_colour_, 0xFFFF, bit);
       }
-      if (!back) pen_x_ = nx, pen_y_ = ny;
+      if (!back) pen_x_ = nx, pen_y_ = ny, turtle_x_ = tx, turtle_y_ = ty;
     }
     blind = back = false;
   }

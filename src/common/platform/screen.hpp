@@ -80,7 +80,7 @@ class Screen {
   // Interprets a stroke string from the current pen position.
   void draw(std::string_view strokes);
   // The pen (the last point referenced by any primitive).
-  void set_pen(int x, int y) { pen_x_ = x, pen_y_ = y; }
+  void set_pen(int x, int y) { pen_x_ = x, pen_y_ = y, turtle_x_ = x, turtle_y_ = y; }
   int pen_x() const { return pen_x_; }
   int pen_y() const { return pen_y_; }
   PixelBlock get(int x1, int y1, int x2, int y2) const;
@@ -148,6 +148,7 @@ class Screen {
   int active_ = 0, visible_ = 0;
   std::array<int, 16> palette_{};
   int pen_x_ = 0, pen_y_ = 0;
+  double turtle_x_ = 0, turtle_y_ = 0;  // the pen's exact position after turned strokes
   int draw_colour_ = 15;
   int draw_angle_ = 0;
   int rows_ = 25, cell_h_ = 14;

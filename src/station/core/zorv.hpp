@@ -13,9 +13,11 @@
 #include "station/core/settings.hpp"
 #include "station/core/start_up.hpp"
 #include "station/core/time_stamp.hpp"
+#include "station/decode/intake_state.hpp"
 #include "station/decode/message_queues.hpp"
 #include "station/files/backup_file.hpp"
 #include "station/serial/gps_state.hpp"
+#include "station/serial/tnc_link.hpp"
 #include "station/tables/screen_frame.hpp"
 #include "station/tables/station_tables.hpp"
 #include "station/transmit/transmit_schedule.hpp"
@@ -36,10 +38,12 @@ struct Zorv {
   ErrorState errors;
   Frame frame;
   StationTables tables;  // index 0 of the station and status tables is the station itself
+  IntakeState intake;
   TransmitSchedule transmit;
   GpsState gps;
   MessageQueues messages;
   BackupState backup;
+  TncLink tnc;  // the ports and the TNC link; last, as its ports use the files
 };
 
 }  // namespace zorv

@@ -16,6 +16,5 @@ void fade_gray_off(Zorv& z) {
 }
 void mark_map_for_redraw(Zorv&) {}
 void show_latest_page(Zorv&) {}
-void restore_tnc_at_quit(Zorv&) {}
 
 }  // namespace zorv

@@ -1,4 +1,4 @@
-// Where the data files hand over to parts of the station that are built elsewhere. Each is one
+// Where the data files hand over to parts of the station that are not built yet. Each is one
 // function with a default body in file_handoffs.cpp; the part named beside it replaces that
 // body with its real call, so the backup, quit and shell routines never change. The tests link
 // recording versions. (The track history flush, choosing and loading the maps and the list
@@ -24,8 +24,5 @@ void fade_gray_off(Zorv& z);
 void mark_map_for_redraw(Zorv& z);
 // List pages: the LATEST page shown. The default shows nothing.
 void show_latest_page(Zorv& z);
-// TNC link: the TNC restored when the operator quits (the BText question, the path reset, the
-// modified parameters, SYSTEM\RESTORE.TNC, AUTOLF or ALFD). The default sends nothing.
-void restore_tnc_at_quit(Zorv& z);
 
 }  // namespace zorv

@@ -8,14 +8,14 @@
 #include "station/core/zorv.hpp"
 #include "station/files/backup_file.hpp"
 #include "station/files/file_handoffs.hpp"
+#include "station/serial/tnc_handoffs.hpp"
+#include "station/serial/tnc_restore.hpp"
 #include "station/tables/prompt.hpp"
 #include "station/tables/status_lines.hpp"
 
 namespace zorv {
 
 namespace {
-
-constexpr const char* kRestoreFile = "SYSTEM\\RESTORE.TNC";
 
 constexpr const char* kQuitText[] = {
     "",
@@ -31,11 +31,7 @@ constexpr std::string_view kQuitChoice = " Hit RETURN to go back to program.  Hi
 void quit_screen(Zorv& z) {
   platform::Screen& s = z.platform.screen;
   s.cls();
-  // Shown on the cleared screen, so that it stays in sight while the operator decides.
-  if (!z.files.exists(kRestoreFile)) {
-    s.locate(bottom_row(z) - 4, 2);
-    s.print(std::string("File ") + kRestoreFile + " not found!...");
-  }
+  check_restore_file(z);  // on the cleared screen, to stay in sight while the operator decides
   s.locate(1, 1);
   for (const char* line : kQuitText) s.print_line(line);
   const int row = static_cast<int>(text::round_even(0.4 * bottom_row(z)));
@@ -51,10 +47,10 @@ void quit_screen(Zorv& z) {
 bool quit_command(Zorv& z) {
   quit_screen(z);
   if (text::ucase(wait_key(z)) != "Q") {
-    resume_message(z);
+    show_resume_message(z);
     return false;
   }
-  restore_tnc_at_quit(z);
+  restore_tnc(z);
   save_dialogue(z, "BACKUP.BK");
   return true;
 }

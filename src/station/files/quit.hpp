@@ -6,9 +6,10 @@ namespace zorv {
 
 struct Zorv;
 
-// Q: the quit screen. Any key but Q returns to the station with the resume message (false);
-// Q restores the TNC, saves through the save dialogue with the default "BACKUP.BK" and
-// returns true: the station ends.
+// Q: the quit screen (with the notice of a missing SYSTEM\RESTORE.TNC). Any key but Q returns
+// to the station with the resume message, nothing sent to the TNC (false); Q restores the
+// TNC, saves through the save dialogue with the default "BACKUP.BK" and returns true: the
+// station ends.
 bool quit_command(Zorv& z);
 
 // FILE D: the shell on the operator's terminal; afterwards the graphics screen, the frame and

@@ -4,7 +4,6 @@
 
 #include "common/text/basic.hpp"
 #include "station/core/zorv.hpp"
-#include "station/tables/prompt.hpp"
 
 namespace zorv {
 
@@ -58,11 +57,6 @@ void top_mode_message(Zorv& z, std::string_view text, int colour) {
 
 void own_status_notice(Zorv& z) {
   second_line_message(z, " Status Text is: " + z.tables.Statuses[0].col(18, 63), 10);
-}
-
-void resume_message(Zorv& z) {
-  bottom_message(z, "", kFrameColour);
-  prompt_show(z, "ZORV HAS RESUMED PROCESSING... Enter next ZORV command...");
 }
 
 void station_detail_rows(Zorv& z, const StationDetail& d, int colour) {

@@ -38,9 +38,6 @@ void top_activity_message(Zorv& z, std::string_view text, int colour);
 void top_mode_message(Zorv& z, std::string_view text, int colour);
 // " Status Text is: " and the own status text, as the second-line message.
 void own_status_notice(Zorv& z);
-// The bottom message cleared and "ZORV HAS RESUMED PROCESSING..." on the prompt row, when the
-// station carries on after a screen of its own (the quit screen left without quitting).
-void resume_message(Zorv& z);
 
 // What the detail rows show of a hooked or found station: the status entry that the last
 // lookup found (-1 none, 0 the own entry), its record and raw header, and its heard counts.

@@ -191,6 +191,37 @@ TEST(ScreenDraw, TurnedShapeIsTheUnturnedShapeRotated) {
   EXPECT_EQ(b, rotated);
 }
 
+TEST(ScreenDraw, TurnedStrokesRunOnTheExactTurtle) {
+  // Ten single steps at 30 degrees end where one step of ten does, and a turned square
+  // closes where it started, its corners on the exactly turned points.
+  struct Case {
+    const char* strokes;
+    Pixels lit;
+    int pen_x, pen_y;
+  } cases[] = {
+      {"c5TA30rrrrrrrrrr", {{109, 95}}, 109, 95},
+      {"c5TA30r10", {{109, 95}}, 109, 95},
+      {"c5TA30r10d10l10u10", {{109, 95}, {114, 104}, {105, 109}, {100, 100}}, 100, 100},
+      {"c5TA30bm+10,0ta0r2", {{109, 95}, {111, 95}}, 111, 95},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    s.set_pen(100, 100);
+    s.draw(c.strokes);
+    for (auto p : c.lit) EXPECT_EQ(s.point(p.first, p.second), 5) << c.strokes;
+    EXPECT_EQ(s.pen_x(), c.pen_x) << c.strokes;
+    EXPECT_EQ(s.pen_y(), c.pen_y) << c.strokes;
+  }
+  // Any other move of the pen starts the turtle afresh.
+  Screen s;
+  s.set_pen(100, 100);
+  s.draw("c5TA30r1");  // the turtle is at 100.87, 99.5
+  s.pset(101, 100, 5);
+  s.draw("r1");  // from 101, 100 exactly: to 101.87, 99.5
+  EXPECT_EQ(s.pen_x(), 102);
+  EXPECT_EQ(s.pen_y(), 100);
+}
+
 TEST(ScreenText, CellsSitAtTheirRowsAndColumnsInBothHeights) {
   for (int rows : {25, 43}) {
     Screen s;

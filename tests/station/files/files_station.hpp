@@ -3,9 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/platform/serial_device.hpp"
+#include "common/platform/serial_port.hpp"
 #include "common/text/basic.hpp"
 #include "station/core/zorv.hpp"
 #include "tables/recording_handoffs.hpp"
@@ -60,6 +63,15 @@ struct FilesStation : Station {
     for (int k = 1; k <= 23; ++k)
       rows.push_back(tb.MessagePairs[(tb.MessagePairRow + k - 1) % 23 + 1].trimmed());
     return rows;
+  }
+
+  // A TNC on a line in memory: what the station writes to it.
+  std::shared_ptr<platform::MemoryLine> memory_tnc() {
+    z.settings.TncPresent = kOn;
+    z.settings.TncBaud = "9600";
+    auto line = std::make_shared<platform::MemoryLine>();
+    z.tnc.port = std::make_unique<platform::SerialPort>(*platform, platform::memory_device(line));
+    return line;
   }
 
   // A key-script step that writes the screen's text rows out while the station waits for the

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "files_station.hpp"
 #include "station/files/file_menu.hpp"
@@ -43,32 +45,54 @@ TEST(Quit, AnyKeyButQResumesAndSendsNothing) {
     SCOPED_TRACE(key);
     FilesStation s;
     s.fill();
+    auto tnc = s.memory_tnc();
     s.type(key);
     EXPECT_FALSE(quit_command(s.z));
     EXPECT_EQ(text::trim(s.row(s.bottom() - 2)),
               "ZORV HAS RESUMED PROCESSING... Enter next ZORV command...");
     EXPECT_EQ(s.row(s.bottom()), std::string(80, ' '));
-    EXPECT_TRUE(handoffs().calls.empty()) << "the TNC is not touched, nothing is saved";
+    EXPECT_EQ(tnc->from_port, "") << "nothing is sent to the TNC";
+    EXPECT_TRUE(handoffs().calls.empty()) << "nothing is saved";
     EXPECT_TRUE(fs::is_empty(s.dir / "BAKS"));
   }
 }
 
 TEST(Quit, QRestoresTheTncThenSavesThroughTheDialogue) {
   struct Case {
-    std::string key, answer;
+    std::string keys;  // the quit key and the BText answer
+    std::string answer;
+    std::string restored;  // what the TNC is sent
     bool saved;
-  } cases[] = {{"Q", "{Enter}", true}, {"q", "{Enter}", true}, {"Q", "N{Enter}", false}};
+  } cases[] = {
+      {"Q{Enter}", "{Enter}",
+       "\x03"
+       "B E 120\rECHO OFF\rAUTOLF ON\r\n",
+       true},
+      {"q0{Enter}", "{Enter}",
+       "\x03"
+       "B E 0\rECHO OFF\rAUTOLF ON\r\n",
+       true},
+      {"Q{Enter}", "N{Enter}",
+       "\x03"
+       "B E 120\rECHO OFF\rAUTOLF ON\r\n",
+       false},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
+    SCOPED_TRACE(c.keys + c.answer);
     FilesStation s;
     s.fill();
-    s.type(c.key + s.screen_dump() + c.answer);
+    s.write_file("SYSTEM/RESTORE.TNC", "*the operator's settings\r\nECHO OFF\r\n");
+    auto tnc = s.memory_tnc();
+    s.type(c.keys + s.screen_dump() + c.answer);
     EXPECT_TRUE(quit_command(s.z));
+    EXPECT_EQ(tnc->from_port, c.restored);
     EXPECT_NE(s.dumped().find(" Enter (N)ONE or filename if other than (BACKUP.BK)? _"),
               std::string::npos);
-    std::vector<std::string> calls = {"restore tnc"};
-    if (c.saved) calls.insert(calls.end(), {"history", "log"});
-    EXPECT_EQ(handoffs().calls, calls) << "no save-all flag for BACKUP.BK";
+    std::vector<std::string> calls, want;  // without the TNC's paced pauses
+    std::copy_if(handoffs().calls.begin(), handoffs().calls.end(), std::back_inserter(calls),
+                 [](const std::string& call) { return !call.starts_with("pause"); });
+    if (c.saved) want = {"history", "log"};
+    EXPECT_EQ(calls, want) << "no save-all flag for BACKUP.BK";
     EXPECT_EQ(fs::exists(s.dir / "BAKS" / "BACKUP.BK"), c.saved);
     if (c.saved) {
       EXPECT_TRUE(s.file("BAKS/BACKUP.BK").starts_with("c, 38.95 , 76.5 , 64 \r\nl,N0CALL"));

@@ -27,8 +27,5 @@ void mark_map_for_redraw(Zorv&) {
 void show_latest_page(Zorv&) {
   handoffs().calls.push_back("latest");
 }
-void restore_tnc_at_quit(Zorv&) {
-  handoffs().calls.push_back("restore tnc");
-}
 
 }  // namespace zorv
