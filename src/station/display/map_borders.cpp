@@ -6,7 +6,6 @@
 #include "common/maps/feature_walk.hpp"
 #include "common/text/basic.hpp"
 #include "station/core/zorv.hpp"
-#include "station/tables/prompt.hpp"
 #include "station/tables/screen_frame.hpp"
 
 namespace zorv::display {
@@ -73,9 +72,13 @@ void draw_map_borders(Zorv& z) {
     }
   }
   if (m.borders) {
-    prompt_show(z, " Showing BORDERS of all MAPS in  MAPLIST." +
-                       text::mid(z.settings.MapListName, 9, 3) + "  file with ranges of about" +
-                       text::str_form(static_cast<float>(text::int_floor(m.map_size))) + "mi.");
+    const int row = bottom_row(z) - 2;
+    s.locate(row, 1);
+    s.print(text::pad(" Showing BORDERS of all MAPS in  MAPLIST." +
+                          text::mid(z.settings.MapListName, 9, 3) + "  file with ranges of about" +
+                          text::str_form(static_cast<float>(text::int_floor(m.map_size))) + "mi.",
+                      80));
+    row_box(z, row, row, 14);
     second_line_message(
         z, " Use SPACE BAR to cancel.  Use F3 to see smaller maps and F4 to see larger maps.", 14);
     bottom_message(

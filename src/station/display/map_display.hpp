@@ -3,6 +3,8 @@
 // the map cursor; and the redraw that draws the map and then every station.
 #pragma once
 
+#include <string_view>
+
 #include "common/maps/map_drawing.hpp"
 #include "common/maps/projection.hpp"
 #include "station/display/map_cursor.hpp"
@@ -33,5 +35,8 @@ void draw_map(Zorv& z);
 void draw_stations(Zorv& z);
 // The labels of the map in use, over the picture.
 void draw_map_labels(Zorv& z);
+
+// A report of the map display on a line of its own at the text cursor.
+void report_line(Zorv& z, std::string_view text);
 
 }  // namespace zorv::display

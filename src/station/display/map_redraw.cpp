@@ -70,6 +70,12 @@ maps::Projection projection(const Zorv& z) {
                           maps::ScreenGeometry::of(z.platform.screen), z.map.perspective);
 }
 
+void report_line(Zorv& z, std::string_view text) {
+  platform::Screen& s = z.platform.screen;
+  if (s.cursor_col() != 1) s.print_line();
+  s.print_line(text);
+}
+
 void draw_map_labels(Zorv& z) {
   platform::Screen& s = z.platform.screen;
   // A label's symbol size is drawn as its colour: the glyphs have one size.

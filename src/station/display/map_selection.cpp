@@ -47,7 +47,7 @@ void choose_and_load_maps(Zorv& z) {
     }
   }
   if (!m.map_opened) {
-    z.platform.screen.print_line(std::string(kNoMapsAtAll));
+    report_line(z, kNoMapsAtAll);
     throw EndProgram{};
   }
   s.ViewRange = maps::clamp_view_range(s.ViewRange, m.current().ppd);

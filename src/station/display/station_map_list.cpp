@@ -34,7 +34,7 @@ void too_many_maps(Zorv& z) {
 }
 
 void cannot_read(Zorv& z) {
-  z.platform.screen.print_line("Can't find MAP or MAPS directory");
+  report_line(z, "Can't find MAP or MAPS directory");
 }
 
 }  // namespace
