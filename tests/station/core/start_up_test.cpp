@@ -78,6 +78,7 @@ TEST(StartUp, WithoutAConfigurationFileTheFirstRunQuestionsAreAsked) {
   EXPECT_EQ(st.z.settings.ViewRange, 1024.0f);
   EXPECT_EQ(st.z.frame.CurrentPage, "MAP");
   EXPECT_NE(st.row(1).find("Drawing  USA.MAP"), std::string::npos);
+  EXPECT_EQ(st.row(3).substr(51, 28), "Move cursor to your QTH with") << "the first-run hint";
   int b = st.bottom();
   EXPECT_EQ(text::rtrim(st.row(b - 2)),
             "** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.USA file **");

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/platform/keyboard.hpp"
 #include "map_station.hpp"
 #include "station/display/map_borders.hpp"
 #include "station/display/map_cursor.hpp"
+#include "station/display/map_views.hpp"
 
 namespace zorv::display {
 namespace {
@@ -187,6 +190,65 @@ TEST(MapKeys, OffTheMapPageTheListKeysAreNotTheMaps) {
   }
   EXPECT_FLOAT_EQ(st.s().ViewRange, 32);
   EXPECT_FALSE(st.key("Z"));
+}
+
+TEST(FollowRule, TheViewMovesPastAStationNearItsEdge) {
+  struct Case {
+    const char* what;
+    float lat, lon;
+    bool moved;
+    float view_lat, view_lon;
+  };
+  // At 32 miles the reach is 32 / (75 cos 39) = 0.549 degrees of longitude and 0.299 of
+  // latitude.
+  const float reach_lon = 32 / (75 * std::cos(39 / 57.296f)), reach_lat = 32 * 0.7f / 75;
+  const Case cases[] = {
+      {"near the centre", 39.1f, 77.2f, false, 39, 77},
+      {"far west", 39, 78, true, 39, 78 + reach_lon},
+      {"far east", 39, 76, true, 39, 76 - reach_lon},
+      {"far north", 39.5f, 77, true, 39.5f + reach_lat, 77},
+      {"far south-east", 38.5f, 76, true, 38.5f - reach_lat, 76 - reach_lon},
+  };
+  for (const Case& c : cases) {
+    MapStation st;
+    st.view(39, 77, 32);
+    EXPECT_EQ(follow_station(st.z, c.lat, c.lon), c.moved) << c.what;
+    EXPECT_FLOAT_EQ(st.z.settings.ViewLat, c.view_lat) << c.what;
+    EXPECT_FLOAT_EQ(st.z.settings.ViewLon, c.view_lon) << c.what;
+  }
+}
+
+TEST(JustBanner, ARestrictedDisplayIsAnnouncedWithTheMap) {
+  struct Case {
+    std::string filter;
+    const char* banner;
+  };
+  const Case cases[] = {{"DoL", "ONLY LATEST  (within 2 hrs)"},
+                        {"DoM", "ONLY Mobiles"},
+                        {"spcl", "ONLY SPECIAL SYMBOLS"},
+                        {"DoD", "Displaying Just     Symbols"},
+                        {"/>", "Displaying Just     Symbols"}};
+  for (const Case& c : cases) {
+    KeyStation st;
+    st.z.plot.just = {c.filter, false};
+    st.show(38.95f, 76.65f, 32);
+    EXPECT_EQ(text::rtrim(st.row(1).substr(17, 34)), c.banner) << c.filter;
+    if (c.banner[0] != 'D') continue;
+    int gap_pixels = 0;  // in the blank cells of the banner
+    for (int y = 0; y < 14; ++y) {
+      for (int x = 258; x < 294; ++x) gap_pixels += st.screen().point(x, y) == 15;
+    }
+    EXPECT_EQ(gap_pixels > 0, c.filter.size() == 2) << "the one symbol in the gap";
+  }
+  KeyStation st;
+  st.z.settings.JustWxAlways = kOn;
+  st.show(38.95f, 76.65f, 32);
+  EXPECT_EQ(st.z.plot.just.JustFilter, "DoW");
+  EXPECT_EQ(text::rtrim(st.row(1).substr(17, 34)), "ONLY WEATHER Symbols");
+  st.z.settings.JustWxAlways = kOff;
+  st.key(" ");
+  EXPECT_EQ(st.z.plot.just.JustFilter, "");
+  EXPECT_TRUE(st.z.plot.just.JustAll);
 }
 
 }  // namespace
