@@ -24,12 +24,15 @@ struct ZorvRun {
   }
   ~ZorvRun() { fs::remove_all(home); }
 
-  // Runs zorv on a key script with the given arguments; returns its exit status.
+  // Runs zorv on a key script with the given arguments; returns its exit status. The serial
+  // ports are silent TNC simulators, so no test reaches a serial device of the machine.
   int zorv(const std::string& keys, const std::string& args) {
     std::ofstream(home / "keys.txt") << keys;
-    std::string cmd = std::string(ZORV_PROGRAM) + " --headless --max-seconds 20 --home '" +
-                      (home / "station").string() + "' --keys '" + (home / "keys.txt").string() +
-                      "' " + args + " >'" + (home / "out.txt").string() + "' 2>&1";
+    std::string cmd =
+        std::string(ZORV_PROGRAM) + " --headless --max-seconds 20 --home '" +
+        (home / "station").string() + "' --keys '" + (home / "keys.txt").string() +
+        "' --port COM1=sim: --port COM2=sim: --port COM3=sim: --port COM4=sim: " + args + " >'" +
+        (home / "out.txt").string() + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

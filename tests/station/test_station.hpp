@@ -24,9 +24,10 @@ inline std::filesystem::path make_temp_dir() {
 }
 
 struct TestStation {
-  explicit TestStation(const std::string& time = "2026-01-12 12:00:00")
+  explicit TestStation(const std::string& time = "2026-01-12 12:00:00",
+                       const std::string& sound_log = "")
       : dir(make_temp_dir()),
-        platform(platform::Platform::for_tests(time)),
+        platform(platform::Platform::for_tests(time, sound_log)),
         z(*platform, platform::Files(dir)) {
     platform->screen.set_mode(platform::ScreenMode::Ega350);
   }

@@ -94,9 +94,10 @@ Platform::Platform(const PlatformOptions& o) {
   if (o.max_seconds > 0) deadline_ = monotonic() + o.max_seconds;
 }
 
-std::unique_ptr<Platform> Platform::for_tests(const std::string& start) {
+std::unique_ptr<Platform> Platform::for_tests(const std::string& start,
+                                             const std::string& sound_log) {
   auto clock = std::make_unique<ManualClock>(start);
-  auto speaker = std::make_unique<LogSpeaker>(*clock, "");
+  auto speaker = std::make_unique<LogSpeaker>(*clock, sound_log);
   return std::unique_ptr<Platform>(
       new Platform(std::move(clock), make_headless_display(), std::move(speaker)));
 }

@@ -65,8 +65,10 @@ class Platform {
   // The real back ends chosen by the options. Throws std::runtime_error when the window or the
   // fonts cannot be had, with a message for the operator.
   explicit Platform(const PlatformOptions& options);
-  // A headless platform on a manual clock, for tests.
-  static std::unique_ptr<Platform> for_tests(const std::string& start = "2026-01-12 12:00:00");
+  // A headless platform on a manual clock, for tests; the tones go to the sound log when one
+  // is named.
+  static std::unique_ptr<Platform> for_tests(const std::string& start = "2026-01-12 12:00:00",
+                                             const std::string& sound_log = "");
 
   Screen screen;
   Keyboard keyboard;

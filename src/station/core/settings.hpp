@@ -111,6 +111,11 @@ struct Settings {
   // Symbols given by the SSID of a callsign (SSID n: "/" + the n-th character).
   std::string SsidSymbols = "aUfbYX's>SOjRkv";
   std::string QueryText = "?ZORV?";
+  // The remote silence command "!ZORVM>" is taken only when the product of its two number
+  // fields equals this key (0: the command is refused), and, when TrustedCalls lists
+  // callsigns (separated by blanks or commas), only from one of them.
+  float SilenceKey = 0;
+  std::string TrustedCalls;
 };
 
 }  // namespace zorv

@@ -14,11 +14,13 @@
 #include "station/core/settings.hpp"
 #include "station/core/start_up.hpp"
 #include "station/core/time_stamp.hpp"
+#include "station/decode/intake_state.hpp"
 #include "station/display/map_display.hpp"
 #include "station/display/map_slots.hpp"
 #include "station/display/station_map_list.hpp"
 #include "station/display/station_plot.hpp"
 #include "station/serial/gps_state.hpp"
+#include "station/serial/tnc_link.hpp"
 #include "station/tables/screen_frame.hpp"
 #include "station/tables/station_tables.hpp"
 #include "station/transmit/transmit_schedule.hpp"
@@ -40,12 +42,14 @@ struct Zorv {
   MainLoopState loop;
   Frame frame;
   StationTables tables;  // index 0 of the station and status tables is the station itself
+  IntakeState intake;
   TransmitSchedule transmit;
   GpsState gps;
   display::StationMapList map_list;  // the map list in memory
   display::MapSlots map_slots;       // the maps held in memory
   display::MapDisplay map;           // what the map page shows, and the map cursor
   display::StationPlot plot;         // the station plotter's state and the JUST filter
+  TncLink tnc;  // the ports and the TNC link; last, as its ports use the files
 };
 
 }  // namespace zorv

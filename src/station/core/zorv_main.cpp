@@ -7,6 +7,7 @@
 #include "station/core/main_loop.hpp"
 #include "station/core/start_up.hpp"
 #include "station/core/zorv.hpp"
+#include "station/serial/tnc_link.hpp"
 
 int main(int argc, char** argv) {
   using namespace zorv;
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     try {
       try {
         guarded(z, [&] { start_up(z, options); });
+        open_ports(z, options.platform.ports);
+        settle_tnc_port(z);
       } catch (const ResumeMainLoop&) {
       }
       run_main_loop(z);

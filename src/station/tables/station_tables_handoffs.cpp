@@ -1,5 +1,6 @@
 // The tables' hand-offs to the rest of the station. Those whose owning part is not built yet
 // show and send nothing; that part replaces the body.
+// change_path and tnc_pause are the TNC link's own.
 #include "station/tables/station_tables_handoffs.hpp"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "station/core/sound_cue.hpp"
 #include "station/core/time_stamp.hpp"
 #include "station/core/zorv.hpp"
+#include "station/decode/grid_locator.hpp"
 #include "station/display/map_cursor.hpp"
 #include "station/display/map_selection.hpp"
 #include "station/display/map_views.hpp"
@@ -17,8 +19,12 @@
 
 namespace zorv {
 
-StationContext station_context(Zorv&) {
-  return {};
+StationContext station_context(Zorv& z) {
+  StationContext c;
+  c.page = z.frame.CurrentPage;
+  c.two_pages = z.display.two_pages;
+  c.doze = z.frame.doze;
+  return c;
 }
 
 std::string time_stamp(Zorv& z) {
@@ -44,13 +50,11 @@ void change_notice(Zorv&, const text::Rec80&, std::string_view) {}
 void write_history(Zorv&) {}
 void write_streets_file(Zorv&) {}
 void print_traffic(Zorv&, std::string_view) {}
-void change_path(Zorv&, bool) {}
 void redraw_object(Zorv& z, int index) {
   if (z.frame.CurrentPage == "MAP" && z.plot.PhgPlotMode != 2) {
     display::draw_station(z, index, display::PlotMode::Redraw);
   }
 }
-void tnc_pause(Zorv&, double) {}
 void send_to_tnc(Zorv&, std::string_view, int) {}
 void move_map_cursor(Zorv& z, float lat, float lon) {
   display::move_map_cursor(z, lat, lon);
@@ -84,8 +88,12 @@ void show_hook_lines(Zorv& z, std::string_view head, std::string_view pos) {
   s.print(text::left(pos, 80));
 }
 void show_weather_text(Zorv&, int) {}
-bool grid_square_position(Zorv&, std::string_view, float&, float&) {
-  return false;
+bool grid_square_position(Zorv&, std::string_view locator, float& lat, float& lon) {
+  GridSquare g = decode_grid_square(locator, "", "", "");
+  if (!g.valid) return false;
+  lat = g.lat;
+  lon = g.lon;
+  return true;
 }
 void show_list_page(Zorv&, std::string_view, int) {}
 void set_current_page(Zorv&, std::string_view) {}

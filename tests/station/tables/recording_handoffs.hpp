@@ -3,10 +3,12 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/platform/files.hpp"
 #include "common/platform/platform.hpp"
 #include "common/text/record.hpp"
 #include "station/core/zorv.hpp"
