@@ -221,6 +221,22 @@ TEST(MapSlots, AMissingMapIsReportedAndSlotZeroShown) {
   EXPECT_EQ(st.in_use(), "MIDATL") << "drawn from slot 0";
 }
 
+TEST(MapSlots, AMapTooBigForASlotIsKeptInPartAndTheOperatorTold) {
+  MapStation st;
+  st.write_list({{"BIG", 39, 77, 100, 240, false}});
+  std::string map = testing::map_text(39.5f, 77.75f, 240, 39, 77, 100);
+  std::string points = "0,0\r\n 4 ,Road\r\n";
+  for (int i = 1; i <= 3100; ++i) points += std::to_string(i % 300 + 1) + ",120\r\n";
+  map.insert(map.find(" 0,-1"), points);
+  st.write_file("MAPS/BIG.MAP", map);
+  st.view(39, 77, 64);
+  read_map_list(st.z);
+  choose_and_load_maps(st.z);
+  EXPECT_EQ(st.z.map_slots.current().map.point_count, maps::kZorvMaxRecords);
+  EXPECT_EQ(text::rtrim(st.row(st.bottom())).substr(0, 29), "Map too big for memory: kept ");
+  EXPECT_TRUE(st.z.map_slots.notice.empty()) << "told once";
+}
+
 TEST(MapSlots, WithoutAnyMapFileTheStationEnds) {
   MapStation st;
   st.write_list({{"GONE", 39, 77, 100, 240, false}});
