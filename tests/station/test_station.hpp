@@ -51,6 +51,13 @@ struct TestStation {
   void write_file(const std::string& name, const std::string& bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
   }
+  // The shipped map lists and maps, as a new station directory gets them.
+  void seed_maps() {
+    for (const char* sub : {"MAPLISTS", "MAPS"}) {
+      std::filesystem::copy(std::filesystem::path(ZORV_SHARE_DIR) / sub, dir / sub,
+                            std::filesystem::copy_options::recursive);
+    }
+  }
 
   std::filesystem::path dir;
   std::unique_ptr<platform::Platform> platform;

@@ -59,6 +59,11 @@ LinePlotResult plot_map_lines(platform::Screen& s, MapSlot& slot, const MapDrawi
 void plot_map_labels(platform::Screen& s, const MapSlot& slot, const MapDrawing& d,
                      const DrawSymbol& draw_symbol);
 
+// ZORV's label writer: the text ends just left of (x, y), written only when it fits between
+// the top two text rows and the last one and inside the screen's width.
+void write_map_label(platform::Screen& s, std::string_view text, float x, float y,
+                     const ScreenGeometry& g);
+
 // A label name split into its symbol, the symbol's size and the text shown.
 struct LabelParts {
   std::string symbol;  // empty for a plain label

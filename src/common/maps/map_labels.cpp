@@ -27,6 +27,12 @@ void write_label(platform::Screen& s, std::string_view text, float x, float y, f
 
 }  // namespace
 
+void write_map_label(platform::Screen& s, std::string_view text, float x, float y,
+                     const ScreenGeometry& g) {
+  const float h = static_cast<float>(g.row_height);
+  write_label(s, text, x, y, 2 * h, h * (g.text_rows - 1), g.row_height);
+}
+
 LabelParts split_label(std::string_view name) {
   LabelParts p;
   if (name.empty() || (name[0] != '$' && name[0] != '#')) {
@@ -48,7 +54,6 @@ void plot_map_labels(platform::Screen& s, const MapSlot& slot, const MapDrawing&
   if (d.progress) *d.progress = "in dolabels";
   const Projection& pr = d.projection;
   const ScreenGeometry& g = pr.geometry();
-  const float h = static_cast<float>(g.row_height);
   const MapView m = slot.map.view();
   for (int k = 1, n = m.labels(); k <= n; ++k) {
     const MapLabel& l = m.label[k];
@@ -62,7 +67,7 @@ void plot_map_labels(platform::Screen& s, const MapSlot& slot, const MapDrawing&
     if (!parts.symbol.empty() && draw_symbol) {
       draw_symbol(parts.symbol, parts.size, to_pixel(q.x), to_pixel(q.y));
     }
-    write_label(s, parts.text, q.x, q.y, 2 * h, h * (g.text_rows - 1), g.row_height);
+    write_map_label(s, parts.text, q.x, q.y, g);
   }
   if (d.progress) *d.progress = "finished PlotLabels";
 }

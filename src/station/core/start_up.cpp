@@ -3,6 +3,9 @@
 #include "common/text/basic.hpp"
 #include "station/core/first_run.hpp"
 #include "station/core/zorv.hpp"
+#include "station/display/map_selection.hpp"
+#include "station/display/station_map_list.hpp"
+#include "station/display/station_plot.hpp"
 #include "station/files/backup_file.hpp"
 #include "station/tables/status_lines.hpp"
 
@@ -85,10 +88,17 @@ void start_up(Zorv& z, const StartOptions& options) {
   }
   z.config.saved_view = {z.settings.ViewLat, z.settings.ViewLon, z.settings.ViewRange};
   if (z.settings.ViewLat == 0 && z.settings.ViewLon == 0) z.start.view_unset = true;
+  display::read_map_list(z);
   if (z.start.reload_backup) reload_at_start(z);
 
   if (z.settings.GpsPresent != kOff || z.settings.SpmMode != kOff) {
     z.tables.Stations[0].set(26, "0000.00N/00000.00", 17);  // the GPS supplies the position
+    display::draw_station(z, 0, display::PlotMode::Redraw);
+    z.loop.redraw_needed = true;
+  } else if (z.start.reload_backup) {
+    z.loop.redraw_needed = true;
+  } else {
+    display::choose_and_load_maps(z);
   }
   int b = bottom_row(z);
   if (z.start.first_run_hint) {

@@ -10,11 +10,16 @@
 #include "common/platform/platform.hpp"
 #include "station/core/config_file.hpp"
 #include "station/core/error_recovery.hpp"
+#include "station/core/main_loop.hpp"
 #include "station/core/settings.hpp"
 #include "station/core/start_up.hpp"
 #include "station/core/time_stamp.hpp"
 #include "station/decode/intake_state.hpp"
 #include "station/decode/message_queues.hpp"
+#include "station/display/map_display.hpp"
+#include "station/display/map_slots.hpp"
+#include "station/display/station_map_list.hpp"
+#include "station/display/station_plot.hpp"
 #include "station/files/backup_file.hpp"
 #include "station/serial/gps_state.hpp"
 #include "station/serial/tnc_link.hpp"
@@ -36,6 +41,7 @@ struct Zorv {
   ConfigFile config;
   TimeStamps stamps;
   ErrorState errors;
+  MainLoopState loop;
   Frame frame;
   StationTables tables;  // index 0 of the station and status tables is the station itself
   IntakeState intake;
@@ -43,7 +49,11 @@ struct Zorv {
   GpsState gps;
   MessageQueues messages;
   BackupState backup;
-  TncLink tnc;  // the ports and the TNC link; last, as its ports use the files
+  display::StationMapList map_list;  // the map list in memory
+  display::MapSlots map_slots;       // the maps held in memory
+  display::MapDisplay map;           // what the map page shows, and the map cursor
+  display::StationPlot plot;         // the station plotter's state and the JUST filter
+  TncLink tnc;                       // the ports and the TNC link; last, as its ports use the files
 };
 
 }  // namespace zorv

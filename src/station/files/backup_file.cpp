@@ -163,7 +163,7 @@ void clear_map_page(Zorv& z) {
   if (!s.set_pages(1, visible)) return;
   s.cls();
   s.set_pages(active, visible);
-  mark_map_for_redraw(z);
+  z.loop.redraw_needed = true;
 }
 
 }  // namespace
@@ -270,7 +270,6 @@ void reload_command(Zorv& z, ReloadMode mode) {
 void reload_at_start(Zorv& z) {
   read_backup(z, complete_file_name(z.settings.BackupPath + "BACKUP.BK", "BAKS", "BK"),
               ReloadMode::Load);
-  mark_map_for_redraw(z);
 }
 
 }  // namespace zorv

@@ -43,7 +43,8 @@ enum class ReloadMode { Load, Append };
 void read_backup(Zorv& z, const std::string& name, ReloadMode mode);
 // FILE Load and FILE Append: the list of "BAKS\*.*" and the question which file to read.
 void reload_command(Zorv& z, ReloadMode mode);
-// The start-up "/B": Load of `BackupPath` + "BACKUP.BK"; the map is marked for redraw.
+// The start-up "/B": Load of `BackupPath` + "BACKUP.BK" (the start-up then marks the map for
+// redraw).
 void reload_at_start(Zorv& z);
 
 }  // namespace zorv

@@ -14,7 +14,6 @@ void clear_dx_spots(Zorv&) {}
 void fade_gray_off(Zorv& z) {
   z.settings.FadeGray = kOff;
 }
-void mark_map_for_redraw(Zorv&) {}
 void show_latest_page(Zorv&) {}
 
 }  // namespace zorv

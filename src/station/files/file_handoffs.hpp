@@ -20,8 +20,6 @@ void clear_dx_spots(Zorv& z);
 // Main loop: the Fade-gray filter switched off and the fade time set to now, so that old
 // data is not greyed for the next 9999 seconds. The default only switches it off.
 void fade_gray_off(Zorv& z);
-// Map selection: the map marked for redraw on the next map display. The default does nothing.
-void mark_map_for_redraw(Zorv& z);
 // List pages: the LATEST page shown. The default shows nothing.
 void show_latest_page(Zorv& z);
 

@@ -28,8 +28,7 @@ void file_menu(Zorv& z) {
   if (k == "A" || k == "L") {
     reload_command(z, k == "A" ? ReloadMode::Append : ReloadMode::Load);
   } else if (k == "D") {
-    dos_shell(z);
-    choose_and_load_maps(z);
+    dos_shell(z);  // the map is drawn again before the next key
   } else if (k == "M") {
     z.platform.screen.cls();
     list_directory(z, "MAPLISTS\\*.*");

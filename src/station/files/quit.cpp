@@ -65,7 +65,7 @@ void dos_shell(Zorv& z) {
   guarded(z, [&] { select_screen_mode(z, z.display.mode); });  // with 25 text rows
   if (z.display.mode == platform::ScreenMode::Ega350) s.palette(6, 6);
   redraw_frame(z);
-  mark_map_for_redraw(z);
+  z.loop.redraw_needed = true;
   if (!trouble.empty()) bottom_message(z, trouble, 12);
 }
 

@@ -10,6 +10,10 @@
 #include "station/core/time_stamp.hpp"
 #include "station/core/zorv.hpp"
 #include "station/decode/grid_locator.hpp"
+#include "station/display/map_cursor.hpp"
+#include "station/display/map_selection.hpp"
+#include "station/display/map_views.hpp"
+#include "station/display/station_plot.hpp"
 #include "station/tables/prompt.hpp"
 #include "station/tables/screen_frame.hpp"
 
@@ -29,20 +33,35 @@ std::string time_stamp(Zorv& z) {
 }
 
 void clear_own_fix(Zorv&) {}
-void erase_old_symbol(Zorv&, int) {}
-bool follow_station(Zorv&, float, float) {
-  return false;
+// The old position stays on the map in blue until the next full redraw.
+void erase_old_symbol(Zorv& z, int index) {
+  display::draw_station(z, index, display::PlotMode::PreviousPosition);
 }
-void choose_and_load_maps(Zorv&) {}
-void draw_new_report(Zorv&, int) {}
+bool follow_station(Zorv& z, float lat, float lon) {
+  return display::follow_station(z, lat, lon);
+}
+void choose_and_load_maps(Zorv& z) {
+  display::choose_and_load_maps(z);
+}
+void draw_new_report(Zorv& z, int index) {
+  display::draw_station(z, index, display::PlotMode::NewReport);
+}
 void change_notice(Zorv&, const text::Rec80&, std::string_view) {}
 void write_history(Zorv&) {}
 void write_streets_file(Zorv&) {}
 void print_traffic(Zorv&, std::string_view) {}
-void redraw_object(Zorv&, int) {}
+void redraw_object(Zorv& z, int index) {
+  if (z.frame.CurrentPage == "MAP" && z.plot.PhgPlotMode != 2) {
+    display::draw_station(z, index, display::PlotMode::Redraw);
+  }
+}
 void send_to_tnc(Zorv&, std::string_view, int) {}
-void move_map_cursor(Zorv&, float, float) {}
-void show_hook_circle(Zorv&, int, int) {}
+void move_map_cursor(Zorv& z, float lat, float lon) {
+  display::move_map_cursor(z, lat, lon);
+}
+void show_hook_circle(Zorv& z, int index, int colour) {
+  if (z.frame.CurrentPage == "MAP") display::show_hook_circle(z, index, colour);
+}
 void show_station_detail(Zorv& z, int colour) {
   const StationTables& t = z.tables;
   StationDetail d;

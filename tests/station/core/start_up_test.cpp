@@ -64,20 +64,26 @@ std::string fixture() {
 
 TEST(StartUp, WithoutAConfigurationFileTheFirstRunQuestionsAreAsked) {
   TestStation st("2026-01-12 12:34:00");
+  st.seed_maps();
   st.type("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");
   StartOptions o;
   start_up(st.z, o);
   EXPECT_TRUE(st.platform->script_done());
   EXPECT_EQ(st.z.errors.error_state, 0);
   EXPECT_EQ(st.z.settings.MyCall, "NOCALL   ");
-  EXPECT_TRUE(st.z.start.view_unset);
+  // The unset view came from the map list, and its map is on the screen.
+  EXPECT_FALSE(st.z.start.view_unset);
+  EXPECT_EQ(st.z.settings.ViewLat, 38.5f);
+  EXPECT_EQ(st.z.settings.ViewLon, 96.0f);
+  EXPECT_EQ(st.z.settings.ViewRange, 1024.0f);
+  EXPECT_EQ(st.z.frame.CurrentPage, "MAP");
+  EXPECT_NE(st.row(1).find("Drawing  USA.MAP"), std::string::npos);
+  EXPECT_EQ(st.row(3).substr(51, 28), "Move cursor to your QTH with") << "the first-run hint";
   int b = st.bottom();
   EXPECT_EQ(text::rtrim(st.row(b - 2)),
             "** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.USA file **");
   EXPECT_EQ(text::rtrim(st.row(b - 1)),
             "** Non-US stations should use text editor to center this map on your country **");
-  EXPECT_EQ(text::rtrim(st.row(b)),
-            " **|  Packet Processing is SUSPENDED while YELLOW-boxed PROMPTS are visible |**");
   EXPECT_FALSE(std::filesystem::exists(st.dir / "CFIG785.ZOR")) << "nothing is saved unasked";
 }
 

@@ -419,7 +419,7 @@ TEST(BackupReload, WhatIsShownAfterwardsAndTheFadeFilter) {
   } cases[] = {
       {"BAKS\\BACKUP.BK", "", false, {"clear dx", "latest"}, kOn},
       {"BAKS\\OTHER.BK", "", false, {"fade off", "clear dx", "latest"}, kOff},
-      {"BAKS\\BACKUP.BK", "NET\\", true, {"clear dx", "map redraw", "maps"}, kOn},
+      {"BAKS\\BACKUP.BK", "NET\\", true, {"clear dx", "maps"}, kOn},
       {"NET\\ZORV.DAT", "NET\\", false, {"fade off", "clear dx", "maps"}, kOff},
   };
   for (const Case& c : cases) {
@@ -438,6 +438,7 @@ TEST(BackupReload, WhatIsShownAfterwardsAndTheFadeFilter) {
     EXPECT_EQ(s.z.settings.FadeGray, c.fade);
     s.screen().set_pages(1, 0);
     EXPECT_EQ(s.screen().point(5, 5), c.two_pages ? 0 : 9) << "the map page is cleared";
+    EXPECT_EQ(s.z.loop.redraw_needed, c.two_pages) << "and marked for redraw";
     s.screen().set_pages(0, 0);
     if (!c.path.empty()) {
       EXPECT_EQ(s.row(1).substr(59, 20), text::left(" Getting " + std::string(c.name), 20));
@@ -473,7 +474,6 @@ TEST(BackupReload, TheFileQuestionAndTheStartUpReload) {
     s.write_file("BAKS/OTHER.BK", "");
     if (c.start_up) {
       reload_at_start(s.z);
-      EXPECT_TRUE(handoffs().called("map redraw"));
     } else {
       s.type(s.screen_dump() + c.keys);
       reload_command(s.z, ReloadMode::Load);

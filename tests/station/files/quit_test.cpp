@@ -126,8 +126,8 @@ TEST(DosShell, TheStationComesBackAfterTheShell) {
       EXPECT_EQ(s.screen().palette_of(6), 6);
     }
     EXPECT_EQ(s.row(s.bottom() - 1).substr(0, 80), text::pad(second_status_line(s.z.settings), 80));
-    std::vector<std::string> calls = {"map redraw", "maps"};
-    EXPECT_EQ(handoffs().calls, calls);
+    EXPECT_TRUE(s.z.loop.redraw_needed) << "the map is drawn again";
+    EXPECT_TRUE(handoffs().calls.empty());
   }
 }
 

@@ -21,9 +21,6 @@ void fade_gray_off(Zorv& z) {
   handoffs().calls.push_back("fade off");
   z.settings.FadeGray = kOff;
 }
-void mark_map_for_redraw(Zorv&) {
-  handoffs().calls.push_back("map redraw");
-}
 void show_latest_page(Zorv&) {
   handoffs().calls.push_back("latest");
 }
