@@ -1,53 +1,24 @@
 // The real zorv program started headless in an empty station directory.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "zorv_run.hpp"
+
 namespace {
 
+using zorv::e2e::kQuitSavingNothing;
+using zorv::e2e::ZorvRun;
 namespace fs = std::filesystem;
-
-struct ZorvRun {
-  fs::path home;
-  ZorvRun() {
-    std::string t = (fs::temp_directory_path() / "zorv_e2e_XXXXXX").string();
-    if (!mkdtemp(t.data())) throw std::runtime_error("mkdtemp");
-    home = t;
-  }
-  ~ZorvRun() { fs::remove_all(home); }
-
-  // Runs zorv on a key script with the given arguments; returns its exit status. The serial
-  // ports are silent TNC simulators, so no test reaches a serial device of the machine.
-  int zorv(const std::string& keys, const std::string& args) {
-    std::ofstream(home / "keys.txt") << keys;
-    std::string cmd =
-        std::string(ZORV_PROGRAM) + " --headless --max-seconds 20 --home '" +
-        (home / "station").string() + "' --keys '" + (home / "keys.txt").string() +
-        "' --port COM1=sim: --port COM2=sim: --port COM3=sim: --port COM4=sim: " + args + " >'" +
-        (home / "out.txt").string() + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string file(const std::string& name) {
-    std::ifstream f(home / "station" / name, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-};
 
 TEST(FirstStart, QuestionsThenSaveWithAltSS) {
   ZorvRun r;
   std::string answers = "k3abc{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}-5{Enter}{Enter}";
-  ASSERT_EQ(r.zorv(answers + "{Alt-S}Shf{Enter}Q",
+  ASSERT_EQ(r.zorv(answers + "{Alt-S}Shf{Enter}" + kQuitSavingNothing,
                    "--snapshot '" + (r.home / "first.png").string() + "'"),
             0)
       << r.file("../out.txt");
@@ -62,7 +33,7 @@ TEST(FirstStart, QuestionsThenSaveWithAltSS) {
   }
 
   // Started again with the switch, the station reads that file and asks nothing.
-  ASSERT_EQ(r.zorv("Q", "/hf"), 0);
+  ASSERT_EQ(r.zorv(kQuitSavingNothing, "/hf"), 0);
   EXPECT_EQ(r.file("CFIG785.HF"), config) << "the file is only written when saved";
   EXPECT_FALSE(fs::exists(r.home / "station" / "CFIG785.ZOR"));
 }
@@ -70,20 +41,23 @@ TEST(FirstStart, QuestionsThenSaveWithAltSS) {
 TEST(FirstStart, APortConflictBeepsTwiceAndThePauseSurvivesMidnight) {
   ZorvRun r;
   fs::path log = r.home / "sounds.txt";
-  std::string answers = "n0call{Enter}3{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}Q";
+  std::string answers = "n0call{Enter}3{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}" +
+                        std::string(kQuitSavingNothing);
   ASSERT_EQ(r.zorv(answers, "--clock '2026-01-12 23:59:58' --sound-log '" + log.string() + "'"), 0);
   std::ifstream f(log);
   std::vector<std::pair<double, std::string>> tones;
   double t, freq, ticks;
   while (f >> t >> freq >> ticks)
     tones.push_back({t, std::to_string(int(freq)) + "/" + std::to_string(int(ticks))});
-  // The missing configuration file (cue 3), then cue 1 twice a second apart.
-  ASSERT_EQ(tones.size(), 4u);
+  // The missing configuration file (cue 3), then cue 1 twice a second apart; at last the
+  // beep of the TNC restore at quit.
+  ASSERT_EQ(tones.size(), 5u);
   EXPECT_EQ(tones[0].second, "800/3");
   EXPECT_EQ(tones[1].second, "400/3");
   EXPECT_EQ(tones[2].second, "700/1");
   EXPECT_EQ(tones[3].second, "700/1");
   EXPECT_NEAR(tones[3].first - tones[2].first, 1, 0.2);
+  EXPECT_EQ(tones[4].second, "800/4");
 }
 
 TEST(FirstStart, ABadCommandLineIsRefused) {

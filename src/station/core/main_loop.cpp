@@ -6,6 +6,8 @@
 #include "station/core/zorv.hpp"
 #include "station/display/map_keys.hpp"
 #include "station/display/map_selection.hpp"
+#include "station/files/file_menu.hpp"
+#include "station/files/quit.hpp"
 #include "station/tables/prompt.hpp"
 
 namespace zorv {
@@ -14,8 +16,10 @@ namespace {
 
 // One key; false when it ends the station.
 bool dispatch(Zorv& z, const std::string& key) {
-  if (key == "Q") return false;
-  if (key == platform::extended_key(platform::scan::alt_letter('S'))) {
+  if (key == "Q") return !quit_command(z);
+  if (key == "F") {
+    file_menu(z);
+  } else if (key == platform::extended_key(platform::scan::alt_letter('S'))) {
     setup_menu(z);
   } else {
     display::map_key(z, key);

@@ -1,5 +1,6 @@
 // The main loop: for now it waits for keys and dispatches those that exist (Alt-S the SETUP
-// menu, the map's keys and menus, Q to end). Its top is where the error handler resumes.
+// menu, F the FILE menu, the map's keys and menus, Q the quit dialogue). Its top is where the
+// error handler resumes.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ struct MainLoopState {
   bool redraw_needed = false;  // the map is drawn again before the next key is read
 };
 
-// Runs until the operator ends the station (Q) or an `EndProgram`.
+// Runs until the operator quits the station (Q, then Q) or an `EndProgram`.
 void run_main_loop(Zorv& z);
 
 }  // namespace zorv

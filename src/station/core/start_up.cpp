@@ -6,6 +6,7 @@
 #include "station/display/map_selection.hpp"
 #include "station/display/station_map_list.hpp"
 #include "station/display/station_plot.hpp"
+#include "station/files/backup_file.hpp"
 #include "station/tables/status_lines.hpp"
 
 namespace zorv {
@@ -88,6 +89,7 @@ void start_up(Zorv& z, const StartOptions& options) {
   z.config.saved_view = {z.settings.ViewLat, z.settings.ViewLon, z.settings.ViewRange};
   if (z.settings.ViewLat == 0 && z.settings.ViewLon == 0) z.start.view_unset = true;
   display::read_map_list(z);
+  if (z.start.reload_backup) reload_at_start(z);
 
   if (z.settings.GpsPresent != kOff || z.settings.SpmMode != kOff) {
     z.tables.Stations[0].set(26, "0000.00N/00000.00", 17);  // the GPS supplies the position

@@ -15,10 +15,12 @@
 #include "station/core/start_up.hpp"
 #include "station/core/time_stamp.hpp"
 #include "station/decode/intake_state.hpp"
+#include "station/decode/message_queues.hpp"
 #include "station/display/map_display.hpp"
 #include "station/display/map_slots.hpp"
 #include "station/display/station_map_list.hpp"
 #include "station/display/station_plot.hpp"
+#include "station/files/backup_file.hpp"
 #include "station/serial/gps_state.hpp"
 #include "station/serial/tnc_link.hpp"
 #include "station/tables/screen_frame.hpp"
@@ -45,11 +47,13 @@ struct Zorv {
   IntakeState intake;
   TransmitSchedule transmit;
   GpsState gps;
+  MessageQueues messages;
+  BackupState backup;
   display::StationMapList map_list;  // the map list in memory
   display::MapSlots map_slots;       // the maps held in memory
   display::MapDisplay map;           // what the map page shows, and the map cursor
   display::StationPlot plot;         // the station plotter's state and the JUST filter
-  TncLink tnc;  // the ports and the TNC link; last, as its ports use the files
+  TncLink tnc;                       // the ports and the TNC link; last, as its ports use the files
 };
 
 }  // namespace zorv
