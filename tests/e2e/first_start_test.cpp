@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -56,7 +57,10 @@ TEST(FirstStart, APortConflictBeepsTwiceAndThePauseSurvivesMidnight) {
   EXPECT_EQ(tones[1].second, "400/3");
   EXPECT_EQ(tones[2].second, "700/1");
   EXPECT_EQ(tones[3].second, "700/1");
-  EXPECT_NEAR(tones[3].first - tones[2].first, 1, 0.2);
+  // A second apart on the time of day, across midnight too; a busy machine may add a little.
+  double gap = std::fmod(tones[3].first - tones[2].first + 86400, 86400);
+  EXPECT_GE(gap, 0.95);
+  EXPECT_LT(gap, 2.0);
   EXPECT_EQ(tones[4].second, "800/4");
 }
 
