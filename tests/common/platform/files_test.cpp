@@ -7,34 +7,20 @@
 #include <iterator>
 
 #include "common/platform/station_dir.hpp"
+#include "test_support.hpp"
 
 namespace zorv::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::error_of;
 
-fs::path make_temp_dir() {
-  std::string templ = ::testing::TempDir() + "zorv_files_XXXXXX";
-  return fs::path(mkdtemp(templ.data()));
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
+fs::path make_temp_dir() { return testing::make_temp_dir("zorv_files"); }
+using testing::slurp;
 
 void put(const fs::path& p, const std::string& content) {
   fs::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << content;
-}
-
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const BasicError& e) {
-    return e.number;
-  }
-  return 0;
 }
 
 class FilesTest : public ::testing::Test {

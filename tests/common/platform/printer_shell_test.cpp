@@ -9,20 +9,13 @@
 
 #include "common/platform/printer.hpp"
 #include "common/platform/shell.hpp"
+#include "test_support.hpp"
 
 namespace zorv::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const BasicError& e) {
-    return e.number;
-  }
-  return 0;
-}
+using testing::error_of;
 
 std::string slurp(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);

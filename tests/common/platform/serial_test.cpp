@@ -12,24 +12,16 @@
 #include <iterator>
 
 #include "common/platform/serial_port.hpp"
+#include "test_support.hpp"
 
 namespace zorv::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const BasicError& e) {
-    return e.number;
-  }
-  return 0;
-}
+using testing::error_of;
 
 fs::path make_temp_dir() {
-  std::string templ = ::testing::TempDir() + "zorv_serial_XXXXXX";
-  fs::path dir(mkdtemp(templ.data()));
+  fs::path dir = testing::make_temp_dir("zorv_serial");
   fs::create_directories(dir / "LOGS");
   return dir;
 }
