@@ -10,6 +10,7 @@
 #include "common/platform/platform.hpp"
 #include "station/core/config_file.hpp"
 #include "station/core/error_recovery.hpp"
+#include "station/core/loop_state.hpp"
 #include "station/core/settings.hpp"
 #include "station/core/start_up.hpp"
 #include "station/core/time_stamp.hpp"
@@ -34,6 +35,7 @@ struct Zorv {
   ConfigFile config;
   TimeStamps stamps;
   ErrorState errors;
+  MainLoopState loop;
   Frame frame;
   StationTables tables;  // index 0 of the station and status tables is the station itself
   IntakeState intake;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/text/basic.hpp"
+#include "station/core/notices.hpp"
 #include "station/core/sound_cue.hpp"
 #include "station/core/time_stamp.hpp"
 #include "station/core/zorv.hpp"
@@ -20,6 +21,7 @@ StationContext station_context(Zorv& z) {
   c.page = z.frame.CurrentPage;
   c.two_pages = z.display.two_pages;
   c.doze = z.frame.doze;
+  c.alarm_range = z.loop.AlarmRange;
   return c;
 }
 
@@ -28,14 +30,19 @@ std::string time_stamp(Zorv& z) {
   return z.stamps.record.substr(0, 6);
 }
 
-void clear_own_fix(Zorv&) {}
+// The GPS step of the main loop reads until a stored fix clears this.
+void clear_own_fix(Zorv& z) {
+  z.loop.awaiting_own_fix = false;
+}
 void erase_old_symbol(Zorv&, int) {}
 bool follow_station(Zorv&, float, float) {
   return false;
 }
 void choose_and_load_maps(Zorv&) {}
 void draw_new_report(Zorv&, int) {}
-void change_notice(Zorv&, const text::Rec80&, std::string_view) {}
+void change_notice(Zorv& z, const text::Rec80& rec, std::string_view tag) {
+  show_change_notice(z, rec, tag);
+}
 void write_history(Zorv&) {}
 void write_streets_file(Zorv&) {}
 void print_traffic(Zorv&, std::string_view) {}
@@ -78,8 +85,12 @@ bool grid_square_position(Zorv&, std::string_view locator, float& lat, float& lo
 }
 void show_list_page(Zorv&, std::string_view, int) {}
 void set_current_page(Zorv&, std::string_view) {}
-std::string frame_ask(Zorv& z, std::string_view question) { return prompt(z, question).text; }
-void frame_prompt_notice(Zorv& z, std::string_view text, int) { prompt_show(z, text); }
+std::string frame_ask(Zorv& z, std::string_view question) {
+  return prompt(z, question).text;
+}
+void frame_prompt_notice(Zorv& z, std::string_view text, int) {
+  prompt_show(z, text);
+}
 void frame_top_mode_message(Zorv& z, std::string_view text, int colour) {
   top_mode_message(z, text, colour);
 }
