@@ -1,48 +1,19 @@
 // The real zorv program started headless in an empty station directory.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "zorv_run.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ZorvRun {
-  fs::path home;
-  ZorvRun() {
-    std::string t = (fs::temp_directory_path() / "zorv_e2e_XXXXXX").string();
-    if (!mkdtemp(t.data())) throw std::runtime_error("mkdtemp");
-    home = t;
-  }
-  ~ZorvRun() { fs::remove_all(home); }
-
-  // Runs zorv on a key script with the given arguments; returns its exit status. The serial
-  // ports are silent TNC simulators, so no test reaches a serial device of the machine.
-  int zorv(const std::string& keys, const std::string& args) {
-    std::ofstream(home / "keys.txt") << keys;
-    std::string cmd =
-        std::string(ZORV_PROGRAM) + " --headless --max-seconds 20 --home '" +
-        (home / "station").string() + "' --keys '" + (home / "keys.txt").string() +
-        "' --port COM1=sim: --port COM2=sim: --port COM3=sim: --port COM4=sim: " + args + " >'" +
-        (home / "out.txt").string() + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string file(const std::string& name) {
-    std::ifstream f(home / "station" / name, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-};
+using zorv::e2e::ZorvRun;
 
 TEST(FirstStart, QuestionsThenSaveWithAltSS) {
   ZorvRun r;

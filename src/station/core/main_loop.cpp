@@ -109,7 +109,10 @@ double seconds_to_next_pass(Zorv& z) {
 
 void wait_for_next_pass(Zorv& z) {
   if (z.platform.display().close_requested()) throw EndProgram{};
-  z.platform.wait(seconds_to_next_pass(z));
+  // Should a port fail while it is asked, the loop looks again a second later.
+  double seconds = 1;
+  guarded(z, [&] { seconds = seconds_to_next_pass(z); });
+  z.platform.wait(seconds);
 }
 
 void start_main_loop(Zorv& z) {

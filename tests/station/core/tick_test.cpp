@@ -111,15 +111,22 @@ TEST(Tick, AfterTwentyFourHourChangesTheOldestHourMakesRoom) {
     EXPECT_EQ(t.HourCounts[slot][0], (slot + 2) % 24) << "hour label of slot " << slot;
     EXPECT_EQ(t.HourCounts[slot][1], 50 + slot + 1) << "count of slot " << slot;
   }
-  // A new hour starts with nothing counted.
+  // A new hour starts with nothing counted, also where older counts stand in the next slot
+  // (a backup reloaded with fewer hours leaves them).
   s.set_clock("2026-01-13 02:30:00");
   tick(s.z);
   EXPECT_EQ(t.HourCounts[23][0], 2);
   EXPECT_EQ(t.HourCounts[23][1], 0);
   EXPECT_EQ(t.HourCounts[22][1], 74);
+  t.HourSlots = 5;
+  s.set_clock("2026-01-13 03:30:00");
+  tick(s.z);
+  EXPECT_EQ(t.HourSlots, 6);
+  EXPECT_EQ(t.HourCounts[6][0], 3);
+  EXPECT_EQ(t.HourCounts[6][1], 0);
   // Only time-tick lines: the third and every later one overwrite the second row.
   EXPECT_EQ(t.MessagePairRow, 2);
-  EXPECT_EQ(t.MessagePairs[2].trimmed(), "TIME * TICK:01-13-2026 02:30:00");
+  EXPECT_EQ(t.MessagePairs[2].trimmed(), "TIME * TICK:01-13-2026 03:30:00");
   EXPECT_EQ(t.MessagePairs[1].trimmed(), "TIME * TICK:01-12-2026 01:30:00");
 }
 
@@ -248,29 +255,31 @@ TEST(Tick, TheChannelLoadIsMeasuredEveryFifteenSeconds) {
 }
 
 TEST(Tick, NetconSendsTheStationsItControlsOneAPeriodInTableOrder) {
-  LoopStation s;
-  auto& t = s.t();
-  const char* calls[] = {"K1A", "K2B", "K3C", "K4D"};
-  const char kinds[] = {'*', '@', '*', '*'};
-  for (int i = 0; i < 4; ++i) {
-    add_station(s.z, calls[i]);
-    t.Stations[i + 1] = report(calls[i], "3901.00N", "07701.00W", "", kinds[i]);
+  for (const char* start : {"2026-01-12 12:00:00", "2026-01-12 23:59:00"}) {
+    LoopStation s(start);
+    auto& t = s.t();
+    const char* calls[] = {"K1A", "K2B", "K3C", "K4D"};
+    const char kinds[] = {'*', '@', '*', '*'};
+    for (int i = 0; i < 4; ++i) {
+      add_station(s.z, calls[i]);
+      t.Stations[i + 1] = report(calls[i], "3901.00N", "07701.00W", "", kinds[i]);
+    }
+    s.type("{Ctrl-N}30{Enter}");
+    s.run_for(1);
+    EXPECT_EQ(s.z.loop.NetconPeriod, 30);
+    s.run_for(145);
+    // K1A, K3C, K4D, then K1A again: one every 30 seconds and a bit, midnight or not.
+    ASSERT_EQ(handoffs().sent.size(), 4u) << start;
+    EXPECT_TRUE(handoffs().sent[0].starts_with("K1A      *"));
+    EXPECT_TRUE(handoffs().sent[1].starts_with("K3C      *"));
+    EXPECT_TRUE(handoffs().sent[2].starts_with("K4D      *"));
+    EXPECT_TRUE(handoffs().sent[3].starts_with("K1A      *"));
+    // Ctrl-N again switches it off.
+    s.type("{Ctrl-N}");
+    s.run_for(100);
+    EXPECT_EQ(handoffs().sent.size(), 4u) << start;
+    EXPECT_EQ(s.z.loop.NetconIndex, 0);
   }
-  s.type("{Ctrl-N}30{Enter}");
-  s.run_for(1);
-  EXPECT_EQ(s.z.loop.NetconPeriod, 30);
-  s.run_for(145);
-  // K1A, K3C, K4D, then K1A again: one every 30 seconds and a bit.
-  ASSERT_EQ(handoffs().sent.size(), 4u);
-  EXPECT_TRUE(handoffs().sent[0].starts_with("K1A      *"));
-  EXPECT_TRUE(handoffs().sent[1].starts_with("K3C      *"));
-  EXPECT_TRUE(handoffs().sent[2].starts_with("K4D      *"));
-  EXPECT_TRUE(handoffs().sent[3].starts_with("K1A      *"));
-  // Ctrl-N again switches it off.
-  s.type("{Ctrl-N}");
-  s.run_for(100);
-  EXPECT_EQ(handoffs().sent.size(), 4u);
-  EXPECT_EQ(s.z.loop.NetconIndex, 0);
 }
 
 TEST(Tick, TheProximityAlarmSoundsEveryTickAndShowsItsStationOnce) {
