@@ -41,7 +41,7 @@ TEST(BackupAndQuit, QuitKeepsEverythingAndSlashBBringsItBack) {
   ASSERT_EQ(first.size(), 1u + 1 + 23 + 1) << "the view, the own status, the buffer, the hours";
   EXPECT_TRUE(first[0].starts_with("c, ")) << first[0];
   EXPECT_TRUE(first[1].starts_with("l,K3ABC     ")) << first[1];
-  EXPECT_EQ(first.back(), "h,TIME      ,, 999");
+  EXPECT_EQ(first.back(), "h,TIME      , 12 , 999") << "the first tick opened the hour slot";
 
   // The station's own backup with heard stations, an own object being sent and a message.
   std::vector<std::string> mine = {

@@ -138,27 +138,30 @@ bool Platform::run_script() {
 }
 
 void Platform::wait(double seconds) {
-  if (start_wait() || keyboard.waiting()) return;
-  sleep(seconds);
+  if (start_wait(true) || keyboard.waiting()) return;
+  sleep(seconds, true);
 }
 
+// A pause is not a wait for input: the script goes on only once the program asks again.
 void Platform::wait_io(double seconds) {
-  start_wait();
-  sleep(seconds);
+  start_wait(false);
+  sleep(seconds, false);
 }
 
-bool Platform::start_wait() {
+bool Platform::start_wait(bool script) {
   if (deadline_ > 0 && monotonic() >= deadline_) throw RunTimeOver{};
   display_->present(screen);
   display_->pump(keyboard, mouse);
-  return run_script();
+  return script && run_script();
 }
 
-void Platform::sleep(double seconds) {
+void Platform::sleep(double seconds, bool script) {
   WaitSet w{{}, std::max(0.0, seconds)};
   for (WaitSource* s : sources_) s->prepare_wait(w);
   // A script waits on the time only during its pauses; a key step waits for the keyboard.
-  if (!script_.empty() && script_due_ > clock_->now()) w.due_in(script_due_ - clock_->now());
+  if (script && !script_.empty() && script_due_ > clock_->now()) {
+    w.due_in(script_due_ - clock_->now());
+  }
   if (deadline_ > 0) w.due_in(deadline_ - monotonic());
   w.add_fd(display_->wait_fd());
   w.due_in(display_->max_sleep());
@@ -174,7 +177,7 @@ void Platform::sleep(double seconds) {
   }
   for (WaitSource* s : sources_) s->after_wait();
   display_->pump(keyboard, mouse);
-  run_script();
+  if (script) run_script();
 }
 
 void Platform::finish() {

@@ -97,8 +97,10 @@ class Platform {
   Platform(std::unique_ptr<Clock> clock, std::unique_ptr<Display> display,
            std::unique_ptr<Speaker> speaker);
   bool run_script();
-  bool start_wait();  // shows the picture, takes events, runs the script; true: a key came
-  void sleep(double seconds);
+  // Shows the picture, takes events and (for a wait for input) runs the script; true: a key
+  // came from the script.
+  bool start_wait(bool script);
+  void sleep(double seconds, bool script);
 
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Display> display_;

@@ -143,6 +143,24 @@ std::string SerialPort::read_line() {
   }
 }
 
+void SerialPort::drop_line() {
+  take_checked();
+  std::size_t end = buf_.find_first_of("\r\n");
+  after_cr_ = false;
+  if (end == std::string::npos) {
+    buf_.clear();
+    return;
+  }
+  if (buf_[end] == '\r') {
+    if (end + 1 < buf_.size() && buf_[end + 1] == '\n') {
+      ++end;
+    } else {
+      after_cr_ = end + 1 == buf_.size();  // its LF may still be on the way
+    }
+  }
+  buf_.erase(0, end + 1);
+}
+
 void SerialPort::write(std::string_view text) {
   ready();
   try {

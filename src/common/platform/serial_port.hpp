@@ -42,6 +42,9 @@ class SerialPort : public WaitSource {
   // LINE INPUT: waits for a line end (CR, LF or CR LF) and returns the text before it; a
   // full buffer without one is returned as it is.
   std::string read_line();
+  // Drops the characters waiting up to and including the first line end (all of them when
+  // none has come), without waiting: a device that floods the port loses a line.
+  void drop_line();
   void write(std::string_view text);
 
   // The modem control register: kDtr and kRts.

@@ -1,22 +1,37 @@
-// The main loop: for now it waits for keys and dispatches those that exist (Alt-S the SETUP
-// menu, F the FILE menu, the map's keys and menus, Q the quit dialogue). Its top is where the
-// error handler resumes.
+// The main loop: after start-up the station runs it until it ends. Each pass polls, in this
+// order, the tick, the held position, the TNC port, the mouse, the keyboard, the GPS or the
+// single-port switch, the weather station or DF unit, and the street-atlas output; between
+// passes it sleeps until the next of them is due or input arrives. Its top is where the error
+// handler resumes.
 #pragma once
 
-#include <string>
+#include <cstddef>
 
 namespace zorv {
 
 struct Zorv;
 
-// What the main loop keeps for the rest of the station.
-struct MainLoopState {
-  std::string LastKey;         // the last key dispatched (upper case), for the display and XMT
-  float map_load_time = 0;     // when the maps were last chosen and loaded
-  bool redraw_needed = false;  // the map is drawn again before the next key is read
-};
-
-// Runs until the operator quits the station (Q, then Q) or an `EndProgram`.
+// Runs until the station ends (`EndProgram`: the quit dialogue, a closed window, the error
+// report's Q).
 void run_main_loop(Zorv& z);
+
+// The loop's first values: the screen saver and the midnight test count from now.
+void start_main_loop(Zorv& z);
+// One pass, each step under the error handler.
+void main_loop_pass(Zorv& z);
+// Seconds until the next pass has work: 0 when it has some now.
+double seconds_to_next_pass(Zorv& z);
+// Sleeps that long, or until a key, a mouse report or a port's input comes.
+void wait_for_next_pass(Zorv& z);
+
+// The steps of a pass that other parts run too.
+void held_position_step(Zorv& z);
+void tnc_receive_step(Zorv& z);
+// Characters waiting from the TNC: the line reader's and the port's.
+std::size_t tnc_receive_waiting(Zorv& z);
+
+// The keyboard handler: the key of this pass (or one from the keyboard, or the queued key) is
+// upper-cased, remembered as `LastKey` and dispatched; then the notices that follow a key.
+void keyboard_handler(Zorv& z);
 
 }  // namespace zorv

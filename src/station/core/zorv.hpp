@@ -10,7 +10,7 @@
 #include "common/platform/platform.hpp"
 #include "station/core/config_file.hpp"
 #include "station/core/error_recovery.hpp"
-#include "station/core/main_loop.hpp"
+#include "station/core/loop_state.hpp"
 #include "station/core/settings.hpp"
 #include "station/core/start_up.hpp"
 #include "station/core/time_stamp.hpp"

@@ -1,9 +1,12 @@
 // Default hand-offs of the intake: the status row and the VIEW row are printed on the screen;
-// nothing else is shown or scheduled until the owning part replaces the body.
+// nothing else is shown or scheduled until the owning part replaces the body. The random
+// fraction and the net-minimized silence are the main loop's.
 #include "station/decode/intake_handoffs.hpp"
 
+#include <cmath>
 #include <random>
 
+#include "common/text/basic.hpp"
 #include "station/core/zorv.hpp"
 #include "station/tables/screen_frame.hpp"
 
@@ -20,8 +23,15 @@ void print_at(Zorv& z, int row, int column, std::string_view text) {
 }
 }  // namespace
 
+// The raw line (from column 6) fills the rest of the row, so that no tail of a longer line
+// before it stays behind; the tag at column 2 is written over its start.
 void status_line_write(Zorv& z, int column, std::string_view text) {
-  print_at(z, bottom_row(z), column, text);
+  constexpr int kRawLineColumn = 6;
+  if (column == kRawLineColumn) {
+    print_at(z, bottom_row(z), column, text::pad(text, 81 - kRawLineColumn));
+  } else {
+    print_at(z, bottom_row(z), column, text);
+  }
 }
 void view_line(Zorv& z, std::string_view text) {
   print_at(z, bottom_row(z) - 1, 2, text);
@@ -29,11 +39,16 @@ void view_line(Zorv& z, std::string_view text) {
 void screen_mark(Zorv&, ScreenMark) {}
 void show_silence_text(Zorv&, std::string_view) {}
 void show_move_line(Zorv&, int) {}
-float random_fraction(Zorv&) {
-  static std::minstd_rand engine{std::random_device{}()};
-  return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine);
+// The main loop's random numbers, reseeded from the clock on every tick. Drawn in double
+// precision: a float draw may round up to 1.
+float random_fraction(Zorv& z) {
+  float r = static_cast<float>(std::uniform_real_distribution<double>(0, 1)(z.loop.random));
+  return r < 1 ? r : std::nextafter(1.0f, 0.0f);
 }
-void silence_transmitter(Zorv&, float) {}
+// The net is minimized: the tick switches transmissions on again after the silence period.
+void silence_transmitter(Zorv& z, float now) {
+  z.loop.NetMinimizedTime = now;
+}
 void comm_terminal_line(Zorv&, std::string_view, char) {}
 void write_gps_port(Zorv&, std::string_view) {}
 // Until the transmitter keeps the path it last sent, the configured path stands for it.

@@ -19,8 +19,6 @@ struct BackupState {
   // Set while a backup is saved under a name that ends neither in "BACKUP.BK" nor in "DAT":
   // the track history and the log that follow it are then written even with `LogMode` off.
   bool save_all = false;
-  // Time of day the shared data file was last due.
-  float shared_file_time = 0;
 };
 
 // The lines of a backup of the station as it stands, in file order, without line ends.

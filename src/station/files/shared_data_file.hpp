@@ -8,11 +8,8 @@ namespace zorv {
 
 struct Zorv;
 
-// Writes `BackupPath` + "ZORV.DAT" now (the name is used as it is).
+// Writes `BackupPath` + "ZORV.DAT" now (the name is used as it is); the tick calls it on a
+// master every `BackupPeriod` seconds.
 void write_shared_data_file(Zorv& z);
-// The tick's step: while `BackupPath` is set, once more than `BackupPeriod` seconds lie
-// between now and the last time it was due (either way round, so midnight does not stop it),
-// the file is due again; a master (`NetRole` 1) then writes it.
-void shared_data_file_tick(Zorv& z);
 
 }  // namespace zorv

@@ -11,7 +11,6 @@ namespace zorv {
 
 namespace {
 
-constexpr float kGpsTimeOut = 2.2f;
 constexpr int kPicoTnc = 9;
 constexpr char kCtrlE = '\x05';
 
@@ -56,7 +55,7 @@ void hsp_poll(Zorv& z) {
   bool on_gps = hsp_on_gps(z);
   if (!on_gps && std::fabs(now - t.HspReturnTime) > s.DevicePeriod) {
     hsp_switch(z, true);
-  } else if (on_gps && std::fabs(now - t.HspSwitchTime) > kGpsTimeOut) {
+  } else if (on_gps && std::fabs(now - t.HspSwitchTime) > kHspTimeOut) {
     hsp_switch(z, false);
     top_activity_message(z, " HSP PORT TIME OUT...", 14);
   }

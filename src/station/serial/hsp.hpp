@@ -6,6 +6,9 @@ namespace zorv {
 
 struct Zorv;
 
+// A GPS that has not given its sentence this long after the switch loses the port again.
+inline constexpr float kHspTimeOut = 2.2f;
+
 // Switches the TNC port to the GPS (DTR cleared; a PICO TNC also gets Ctrl-E) or back to the
 // TNC (DTR and RTS set), noting the time and showing it at the top right.
 void hsp_switch(Zorv& z, bool to_gps);

@@ -4,6 +4,7 @@
 
 #include "common/text/basic.hpp"
 #include "station/core/pause.hpp"
+#include "station/core/timer_elapsed.hpp"
 #include "station/core/zorv.hpp"
 #include "station/serial/tnc_handoffs.hpp"
 #include "station/serial/tnc_link.hpp"
@@ -16,7 +17,6 @@ namespace zorv {
 
 namespace {
 
-constexpr float kSecondsPerDay = 86400;
 constexpr float kSendGuard = 5;            // a path change waits this long after a send
 constexpr float kDigipeatCheckAfter = 13;  // seconds after a send
 constexpr float kDigipeatHeardWithin = 23;
@@ -37,11 +37,6 @@ std::string own_call(const Zorv& z) {
 }
 
 }  // namespace
-
-float timer_elapsed(float now, float then) {
-  float d = now - then;
-  return d < 0 ? d + kSecondsPerDay : d;
-}
 
 void change_path(Zorv& z, bool force) {
   TncLink& t = z.tnc;

@@ -33,9 +33,4 @@ void tnc_check(Zorv& z);
 // not been heard back within 23 seconds.
 void digipeat_check(Zorv& z);
 
-// Seconds from `then` to `now` on the PC timer, counting across one midnight. A `then` that
-// lies ahead of `now` on the same day (moved there on purpose) gives nearly a day, one more
-// than a day ahead a negative value.
-float timer_elapsed(float now, float then);
-
 }  // namespace zorv

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/text/basic.hpp"
+#include "station/core/notices.hpp"
 #include "station/core/sound_cue.hpp"
 #include "station/core/time_stamp.hpp"
 #include "station/core/zorv.hpp"
@@ -24,6 +25,7 @@ StationContext station_context(Zorv& z) {
   c.page = z.frame.CurrentPage;
   c.two_pages = z.display.two_pages;
   c.doze = z.frame.doze;
+  c.alarm_range = z.loop.AlarmRange;
   return c;
 }
 
@@ -32,7 +34,8 @@ std::string time_stamp(Zorv& z) {
   return z.stamps.record.substr(0, 6);
 }
 
-void clear_own_fix(Zorv&) {}
+// The GPS step of the main loop reads until a stored fix clears this.
+void clear_own_fix(Zorv& z) { z.loop.awaiting_own_fix = false; }
 // The old position stays on the map in blue until the next full redraw.
 void erase_old_symbol(Zorv& z, int index) {
   display::draw_station(z, index, display::PlotMode::PreviousPosition);
@@ -46,7 +49,9 @@ void choose_and_load_maps(Zorv& z) {
 void draw_new_report(Zorv& z, int index) {
   display::draw_station(z, index, display::PlotMode::NewReport);
 }
-void change_notice(Zorv&, const text::Rec80&, std::string_view) {}
+void change_notice(Zorv& z, const text::Rec80& rec, std::string_view tag) {
+  show_change_notice(z, rec, tag);
+}
 void write_history(Zorv&) {}
 void write_streets_file(Zorv&) {}
 void print_traffic(Zorv&, std::string_view) {}

@@ -15,6 +15,7 @@ struct TransmitSchedule {
   bool DigiSuccess = false;       // the own packet was heard digipeated (SPACE format)
   int mscatter_sector = 1;        // 1 NE, 2 SE, 3 SW, 4 NW
   float mscatter_duty = 0;        // percent
+  float retry_factor = 1;         // message and object retry periods: 2 on HF (the tick sets it)
 };
 
 }  // namespace zorv

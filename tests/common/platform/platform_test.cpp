@@ -108,10 +108,12 @@ TEST(PlatformWait, AKeyEndsAWaitButNotAPause) {
 
 TEST(PlatformWait, APauseWithScriptKeysStillToComeTakesItsTime) {
   auto p = Platform::for_tests();
-  p->set_script(parse_key_script("abc"));
+  p->set_script(parse_key_script("abc{text " + ::testing::TempDir() + "pause_dump.txt}"));
   double t0 = p->clock().now();
-  p->wait_io(4);  // "a" is typed, "b" waits for the keyboard: the pause still lasts
+  p->wait_io(4);  // the script waits for the program to ask for input: the pause lasts
   EXPECT_DOUBLE_EQ(p->clock().now() - t0, 4);
+  EXPECT_EQ(p->keyboard.inkey(), "");
+  p->wait(1);
   EXPECT_EQ(p->keyboard.inkey(), "a");
   EXPECT_FALSE(p->script_done());
 }

@@ -50,14 +50,8 @@ void write_streets_file(Zorv&) {
 void print_traffic(Zorv&, std::string_view line) {
   handoffs().printed.emplace_back(line);
 }
-void change_path(Zorv&, bool force) {
-  log(force ? "path forced" : "path");
-}
 void redraw_object(Zorv&, int i) {
   log("redraw " + std::to_string(i));
-}
-void tnc_pause(Zorv&, double s) {
-  log("pause " + text::number_text(static_cast<float>(s)));
 }
 void send_to_tnc(Zorv&, std::string_view text, int kind) {
   log("send " + std::to_string(kind));
@@ -126,7 +120,8 @@ Handoffs& handoffs() {
   return h;
 }
 
-Station::Station() {
+Station::Station(const std::string& time, const std::string& sound_log)
+    : TestStation(time, sound_log) {
   handoffs() = Handoffs{};
   z.tables.Stations[0] = report("N0CALL", "3900.00N", "07700.00W", "Home");
   z.tables.Statuses[0] = record("N0CALL", "121200", ">121200zStartup.");

@@ -39,7 +39,8 @@ Handoffs& handoffs();
 
 // A station on the test platform with an own station and a fresh hand-off record.
 struct Station : TestStation {
-  Station();
+  explicit Station(const std::string& time = "2026-01-12 12:00:00",
+                   const std::string& sound_log = "");
   StationTables& t() { return z.tables; }
 };
 
