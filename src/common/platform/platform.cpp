@@ -89,6 +89,7 @@ Platform::Platform(const PlatformOptions& o) {
     display_ = make_sdl_display(o.title);
     speaker_ = make_sdl_speaker(*clock_, o.sound_log);
   }
+  display_->pump(keyboard, mouse);  // the window's mouse is there before the station asks
   if (!o.keys.empty()) set_script(parse_key_script(read_script(o.keys)));
   snapshot_ = o.snapshot;
   if (o.max_seconds > 0) deadline_ = monotonic() + o.max_seconds;

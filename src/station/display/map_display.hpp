@@ -8,6 +8,7 @@
 #include "common/maps/map_drawing.hpp"
 #include "common/maps/projection.hpp"
 #include "station/display/map_cursor.hpp"
+#include "station/display/mouse_command.hpp"
 
 namespace zorv {
 struct Zorv;
@@ -22,6 +23,7 @@ struct MapDisplay {
   bool perspective = false;  // the oblique view (key Y)
   bool overlay_dim = false;  // an overlay plot asks that the next drawing dims the map
   MapCursor cursor;
+  MouseToCommand mouse;      // the mouse's cursor moves, zoom bar and keys
 };
 
 // The projection of the current view and screen.

@@ -120,8 +120,9 @@ void draw_map(Zorv& z) {
     z.map_slots.notice.clear();
   }
   move_map_cursor(z, z.settings.ViewLat, z.settings.ViewLon);
-  z.platform.mouse.set_position(static_cast<int>(maps::kCentreX),
-                                static_cast<int>(z.display.vertical_centre));
+  const int cx = static_cast<int>(maps::kCentreX), cy = static_cast<int>(z.display.vertical_centre);
+  z.platform.mouse.set_position(cx, cy);
+  z.map.mouse.placed(cx, cy);
 }
 
 }  // namespace zorv::display

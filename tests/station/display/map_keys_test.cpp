@@ -9,6 +9,8 @@
 #include "station/display/map_borders.hpp"
 #include "station/display/map_cursor.hpp"
 #include "station/display/map_views.hpp"
+#include "station/core/main_loop_handoffs.hpp"
+#include "station/display/mouse_command.hpp"
 
 namespace zorv::display {
 namespace {
@@ -249,6 +251,44 @@ TEST(JustBanner, ARestrictedDisplayIsAnnouncedWithTheMap) {
   st.key(" ");
   EXPECT_EQ(st.z.plot.just.JustFilter, "");
   EXPECT_TRUE(st.z.plot.just.JustAll);
+}
+
+}  // namespace
+}  // namespace zorv::display
+
+namespace zorv::display {
+namespace {
+
+// The station's mouse on the map: the zoom bar opens on the right button and the next left
+// click zooms by the label under it and recentres through the Home key.
+TEST(MapMouse, TheZoomBarZoomsByTheLabelClicked) {
+  struct Case {
+    int x;
+    float range;
+  } cases[] = {{250, 4}, {320, 32}, {420, 512}};
+  for (const Case& c : cases) {
+    KeyStation st;
+    st.z.frame.CurrentPage = "MAP";
+    const int cy = static_cast<int>(st.z.display.vertical_centre);
+    st.z.map.mouse.placed(320, cy);
+    EXPECT_EQ(map_mouse(st.z, {platform::Mouse::kRight, 320, cy}), "c");
+    EXPECT_NE(st.z.platform.screen.text_dump().find(std::string(kZoomBarText)), std::string::npos);
+    st.z.platform.clock().advance(1);
+    EXPECT_EQ(map_mouse(st.z, {platform::Mouse::kLeft, c.x, cy}), extended_key(scan::kHome))
+        << c.x;
+    EXPECT_FLOAT_EQ(st.s().ViewRange, c.range) << c.x;
+  }
+}
+
+// Moving the mouse moves the map cursor by the projection.
+TEST(MapMouse, MotionMovesTheMapCursor) {
+  KeyStation st;
+  st.z.frame.CurrentPage = "MAP";
+  const int cy = static_cast<int>(st.z.display.vertical_centre);
+  st.z.map.mouse.placed(320, cy);
+  EXPECT_EQ(map_mouse(st.z, {0, 320, cy - 100}), "");
+  EXPECT_FLOAT_EQ(st.z.map.cursor.lon, st.s().ViewLon);
+  EXPECT_NEAR(st.z.map.cursor.lat, st.s().ViewLat + 100 * 32 / 10000.0f, 1e-4);
 }
 
 }  // namespace
