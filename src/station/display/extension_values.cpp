@@ -49,6 +49,11 @@ ExtensionValues extension_values(const text::Rec80& r, std::string_view symbol) 
   }
   if (e.course == 0) e.course_text = "000";
   if (e.speed == 0) e.speed_text = "000";
+  const std::size_t at = text::instr(r.view(), "/A=", 45);
+  if (at && text::Rec80::kWidth - at > 7) {
+    e.has_altitude = true;
+    e.altitude = static_cast<float>(text::val(r.view(at + 3, 6)));
+  }
   return e;
 }
 

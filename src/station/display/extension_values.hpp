@@ -1,6 +1,6 @@
 // The data extension of a station record (columns 45-51 and what follows): course and speed,
-// the PHG or DFS text with the defaults, the DF bearing report; and the screen point at a
-// bearing and distance from a position.
+// the PHG or DFS text with the defaults, the DF bearing report, the altitude; and the screen
+// point at a bearing and distance from a position.
 #pragma once
 
 #include <string>
@@ -18,6 +18,8 @@ struct ExtensionValues {
   int comment_column = 45;             // 53 when an extension is present (and always for DF)
   std::string bearing_text, nrq_text;  // DF symbol only
   std::string phg;                     // "PHG" or "DFS" and four digits
+  bool has_altitude = false;           // "/A=" and six digits after column 44
+  float altitude = 0;                  // feet above sea level
 };
 
 ExtensionValues extension_values(const text::Rec80& record, std::string_view symbol);

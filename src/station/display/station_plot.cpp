@@ -41,14 +41,6 @@ std::string mile_post_text(const text::Rec80& r) {
   return close ? r.col(open + 1, close - open - 1) : std::string();
 }
 
-// The altitude in the record ("/A=" and six digits after column 44), if it has one.
-bool altitude_of(const text::Rec80& r, float& feet) {
-  std::size_t at = text::instr(r.view(), "/A=", 45);
-  if (!at || text::Rec80::kWidth - at <= 7) return false;
-  feet = static_cast<float>(text::val(r.view(at + 3, 6)));
-  return true;
-}
-
 }  // namespace
 
 void DrwUnit(Zorv& z, int index, UnitDraw& u) {
@@ -105,10 +97,10 @@ void DrwUnit(Zorv& z, int index, UnitDraw& u) {
   if (pr.perspective()) {
     const maps::ScreenPoint t = pr.perspective_transform({x, y});
     x = t.x, y = t.y;
-    float height = 0, feet = 0;
-    if (altitude_of(r, feet) && z.map.map_size > 0) {
+    float height = 0;
+    if (ext.has_altitude && z.map.map_size > 0) {
       height =
-          std::max(0.0f, feet - s.GroundLevel) / (10000 * z.map.map_size) * kGroundRow * vf * 8;
+          std::max(0.0f, ext.altitude - s.GroundLevel) / (10000 * z.map.map_size) * kGroundRow * vf * 8;
       const float top = kGroundRow * vf - height;
       scr.line(to_pixel(x), to_pixel(y), to_pixel(x), to_pixel(top), 7);
       scr.circle(to_pixel(x), to_pixel(y), 3, 15);

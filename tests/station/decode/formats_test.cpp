@@ -5,7 +5,6 @@
 #include "recording_intake_handoffs.hpp"
 #include "station/decode/default_symbol.hpp"
 #include "station/decode/grid_square.hpp"
-#include "station/decode/report_extension.hpp"
 
 namespace zorv {
 namespace {
@@ -96,53 +95,6 @@ TEST(GridReport, ValidLocatorIsSentInCwWhileTheCwFlagIsOn) {
   st.z.settings.CwEnabled = kOn;
   st.feed({"W1ABC>ZORV:[FN21]Home", "W1ABC>ZORV:[FNXX]Home"});
   EXPECT_EQ(intake_handoffs().cw, std::vector<std::string>{"FN21"});
-}
-
-struct ExtensionCase {
-  const char* name;
-  std::string from44;  // record columns 44 on
-  bool moving;
-  int course, speed;
-  std::string phg;
-  bool phg_given;
-};
-
-class Extensions : public ::testing::TestWithParam<ExtensionCase> {};
-
-TEST_P(Extensions, CourseSpeedAndPhg) {
-  const ExtensionCase& c = GetParam();
-  text::Rec80 r("W1ABC     121200 @121200z3903.50N/07701.25W");
-  r.set(44, c.from44);
-  ReportExtension e = read_extension(r);
-  EXPECT_EQ(e.moving, c.moving);
-  EXPECT_EQ(e.course, c.course);
-  EXPECT_EQ(e.speed, c.speed);
-  EXPECT_EQ(e.phg, c.phg);
-  EXPECT_EQ(e.phg_given, c.phg_given);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, Extensions,
-    ::testing::Values(ExtensionCase{"CourseSpeed", ">090/045", true, 90, 45, "PHG3020", false},
-                      ExtensionCase{"AbsentCourse", ">%%%/045", true, 0, 45, "PHG3020", false},
-                      ExtensionCase{"FastSpeed", ">0901045", true, 90, 1045, "PHG3020", false},
-                      ExtensionCase{"Fixed", "#Digi here", false, 0, 0, "PHG3130", false},
-                      ExtensionCase{"Weather", "_090/010g015", true, 90, 10, "PHG3130", false},
-                      ExtensionCase{"DfStation", "\\180/000/270/753", true, 180, 0, "PHG5230",
-                                    false},
-                      ExtensionCase{"GivenPhg", "#PHG5130", false, 0, 0, "PHG5130", true},
-                      ExtensionCase{"PowerForm", "#Pwr2360", false, 0, 0, "PHG2360", true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Extension, AltitudeAndDfBearingReport) {
-  text::Rec80 r("W1ABC     121200 @121200z3903.50N/07701.25W\\180/000/270/753 /A=001234 up");
-  ReportExtension e = read_extension(r);
-  EXPECT_EQ(e.df_bearing, 270);
-  EXPECT_EQ(e.df_nrq, "753");
-  EXPECT_TRUE(e.has_altitude);
-  EXPECT_EQ(e.altitude, 1234);
-  EXPECT_FALSE(
-      read_extension(text::Rec80("W1ABC     121200 @121200z3903.50N/07701.25W>A=12")).has_altitude);
 }
 
 TEST(DefaultSymbol, FromStatusTextElseFromTheSsid) {

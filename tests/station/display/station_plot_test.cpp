@@ -583,6 +583,18 @@ TEST(ExtensionValues, CourseSpeedAndTheRangeFigures) {
   const ExtensionValues e = extension_values(testing::record_of(df), "/\\");
   EXPECT_EQ(e.bearing_text, "123");
   EXPECT_EQ(e.nrq_text, "456");
+  EXPECT_FALSE(e.has_altitude);
+}
+
+TEST(ExtensionValues, AltitudeInTheComment) {
+  const ExtensionValues up = extension_values(
+      text::Rec80("W1ABC     121200 @121200z3903.50N/07701.25W>090/045/A=001234 up"), "/>");
+  EXPECT_TRUE(up.has_altitude);
+  EXPECT_EQ(up.altitude, 1234);
+  // Without room for its six digits at the end of the record it is not an altitude.
+  text::Rec80 cut("W1ABC     121200 @121200z3903.50N/07701.25W>");
+  cut.set(75, "/A=12");
+  EXPECT_FALSE(extension_values(cut, "/>").has_altitude);
 }
 
 TEST(JustFilter, SymbolClasses) {
