@@ -11,7 +11,7 @@ namespace zorv::platform {
 
 std::unique_ptr<SerialDevice> open_tty(const std::string& path, const LineSettings& line);
 std::unique_ptr<SerialDevice> open_tcp(const std::string& host_port);
-std::unique_ptr<SerialDevice> open_sim(const std::string& spec, const Files& files,
+std::unique_ptr<SerialDevice> open_sim(const std::string& form, const Files& files,
                                        const Clock& clock);
 
 }  // namespace zorv::platform

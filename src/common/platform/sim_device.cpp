@@ -37,19 +37,19 @@ class SimDevice : public SerialDevice {
   int kept_ = kDtr | kRts;
 };
 
-[[noreturn]] void cannot_open(const std::string& spec, const std::string& why) {
-  throw BasicError(err::kDeviceFault, "sim:" + spec + ": " + why);
+[[noreturn]] void cannot_open(const std::string& form, const std::string& why) {
+  throw BasicError(err::kDeviceFault, "sim:" + form + ": " + why);
 }
 
 }  // namespace
 
-std::unique_ptr<SerialDevice> open_sim(const std::string& spec, const Files& files,
+std::unique_ptr<SerialDevice> open_sim(const std::string& form, const Files& files,
                                        const Clock& clock) {
-  auto fail = [&](const std::string& why) { cannot_open(spec, why); };
+  auto fail = [&](const std::string& why) { cannot_open(form, why); };
   std::vector<std::string> parts;
-  for (std::size_t i = 0; i <= spec.size();) {
-    std::size_t j = std::min(spec.find(',', i), spec.size());
-    parts.push_back(text::trim(spec.substr(i, j - i)));
+  for (std::size_t i = 0; i <= form.size();) {
+    std::size_t j = std::min(form.find(',', i), form.size());
+    parts.push_back(text::trim(form.substr(i, j - i)));
     i = j + 1;
   }
   try {
@@ -82,9 +82,9 @@ std::unique_ptr<SerialDevice> open_sim(const std::string& spec, const Files& fil
     return std::make_unique<SimDevice>(clock, std::make_unique<tncsim::Tnc>(clock, feed, o));
   } catch (const BasicError& e) {
     if (e.number == err::kDeviceFault) throw;
-    cannot_open(spec, e.detail);
+    cannot_open(form, e.detail);
   } catch (const std::exception& e) {
-    cannot_open(spec, e.what());
+    cannot_open(form, e.what());
   }
 }
 
