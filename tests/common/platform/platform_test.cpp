@@ -1,6 +1,7 @@
 #include "common/platform/platform.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -72,8 +73,8 @@ TEST(PlatformWait, AKeyStillUnreadHoldsBackTheNextOne) {
 }
 
 TEST(PlatformWait, SnapAndTextDumpsFollowTheKeyBeforeThem) {
-  std::string png = ::testing::TempDir() + "snap_test.png";
-  std::string txt = ::testing::TempDir() + "snap_test.txt";
+  std::string png = ::testing::TempDir() + "snap_test_" + std::to_string(getpid()) + ".png";
+  std::string txt = ::testing::TempDir() + "snap_test_" + std::to_string(getpid()) + ".txt";
   auto p = Platform::for_tests();
   p->set_script(parse_key_script("k{snap " + png + "}{text " + txt + "}"));
   p->wait(1);
@@ -108,7 +109,7 @@ TEST(PlatformWait, AKeyEndsAWaitButNotAPause) {
 
 TEST(PlatformWait, APauseWithScriptKeysStillToComeTakesItsTime) {
   auto p = Platform::for_tests();
-  p->set_script(parse_key_script("abc{text " + ::testing::TempDir() + "pause_dump.txt}"));
+  p->set_script(parse_key_script("abc{text " + ::testing::TempDir() + "pause_dump_" + std::to_string(getpid()) + ".txt}"));
   double t0 = p->clock().now();
   p->wait_io(4);  // the script waits for the program to ask for input: the pause lasts
   EXPECT_DOUBLE_EQ(p->clock().now() - t0, 4);

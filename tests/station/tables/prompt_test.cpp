@@ -1,6 +1,7 @@
 #include "station/tables/prompt.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -39,7 +40,7 @@ TEST(Prompt, AnswersComeUpperCasedWithTheirValueAndEmptyKeepsTheDefault) {
 TEST(Prompt, AsksOnTheRowAboveTheStatusLinesAndGivesItBack) {
   TestStation st;
   int b = st.bottom(), h = st.screen().cell_height();
-  std::string dump = ::testing::TempDir() + "prompt_rows.txt";
+  std::string dump = ::testing::TempDir() + "prompt_rows_" + std::to_string(getpid()) + ".txt";
   st.type("k3{text " + dump + "}{Enter}");
   prompt(st.z, "Enter your radio CALLSIGN");
   std::ifstream f(dump);

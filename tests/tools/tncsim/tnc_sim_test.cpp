@@ -1,6 +1,7 @@
 #include "tools/tncsim/tnc_sim.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -166,7 +167,7 @@ TEST(TncCommands, KAndAbbreviationsReturnToConverseMode) {
 class TncTransmit : public ::testing::Test {
  protected:
   void TearDown() override { std::remove(log.c_str()); }
-  std::string log = ::testing::TempDir() + "tnc_sim_test.log";
+  std::string log = ::testing::TempDir() + "tnc_sim_test_" + std::to_string(getpid()) + ".log";
   ManualClock clock{"2026-01-12 12:00:00"};
 };
 
