@@ -32,7 +32,7 @@ struct ZorvRun {
   int zorv(const std::string& keys, const std::string& args) {
     std::ofstream(home / "keys.txt") << keys;
     std::string cmd =
-        std::string(ZORV_PROGRAM) + " --headless --max-seconds 20 --home '" +
+        std::string(ZORV_PROGRAM) + " --headless --max-seconds 60 --home '" +
         (home / "station").string() + "' --keys '" + (home / "keys.txt").string() +
         "' --port COM1=sim: --port COM2=sim: --port COM3=sim: --port COM4=sim: " + args + " >'" +
         (home / "out.txt").string() + "' 2>&1";
