@@ -4,7 +4,7 @@
 set -euo pipefail
 zorv_root=$(cd "$(dirname "$0")" && pwd)
 . "$zorv_root/tools/setup.sh"
-zorv_install xvfb
+zorv_install
 
 zorv_configure build -DZORV_TESTS=ON -DZORV_BENCH=ON
 zorv_build build
