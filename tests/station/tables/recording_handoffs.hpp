@@ -44,6 +44,9 @@ struct Station : TestStation {
   StationTables& t() { return z.tables; }
 };
 
+// The callsign of the n-th made-up station: ST1, ST2, ...
+inline std::string call_of(int n) { return "ST" + std::to_string(n); }
+
 // A station record: call, Heard, then columns 18-80.
 text::Rec80 record(const std::string& call, const std::string& heard, const std::string& info);
 // A timestamped position report record with the given latitude/longitude texts and comment.

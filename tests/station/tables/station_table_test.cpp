@@ -12,11 +12,8 @@ namespace {
 
 using testing::handoffs;
 using testing::record;
+using testing::call_of;
 using testing::Station;
-
-std::string call_of(int n) {
-  return "ST" + std::to_string(n);
-}
 
 // Fills entries 1..count with stations ST1.., each with its own NextTx and TxPeriod.
 void fill(Station& s, int count) {

@@ -9,11 +9,8 @@ namespace {
 
 using testing::handoffs;
 using testing::record;
+using testing::call_of;
 using testing::Station;
-
-std::string call_of(int n) {
-  return "ST" + std::to_string(n);
-}
 
 // Status entries 1..count, each with its own path and hour counts in slots 0..2.
 void fill_status(Station& s, int count) {
